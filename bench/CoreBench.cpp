@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/Core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+class Spinner : public Component {
+public:
+    float angle = 0;
+    void Update() override { angle += 1.0f; }
+};
+
+// One frame of 1,000 active objects, each with one updating component.
+void BM_FrameOf1000Updaters(benchmark::State& state) {
+    engine::Engine e;
+    for (int i = 0; i < 1000; ++i) e.CreateGameObject("o").AddComponent<Spinner>();
+    e.Step();
+    for (auto _ : state) e.Step();
+}
+BENCHMARK(BM_FrameOf1000Updaters);
+
+// 10,000 weak-reference resolutions.
+void BM_Resolve10000WeakRefs(benchmark::State& state) {
+    engine::Engine e;
+    std::vector<WeakRef<GameObject>> refs;
+    for (int i = 0; i < 10000; ++i) refs.emplace_back(&e.CreateGameObject("o"));
+    for (auto _ : state) {
+        for (auto& r : refs) benchmark::DoNotOptimize(r.Get());
+    }
+    state.SetItemsProcessed(state.iterations() * refs.size());
+}
+BENCHMARK(BM_Resolve10000WeakRefs);
+
+}  // namespace
