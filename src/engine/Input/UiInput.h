@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/WeakRef.h"
+#include "engine/Input/PointerEvent.h"
+
+namespace engine {
+
+// What the pointer dispatch needs of the UI. The UI module implements it and registers itself in UiInput; with no
+// UI registered every press goes to the world.
+class UiInputSink {
+public:
+    virtual ~UiInputSink() = default;
+    // A new press. True when a raycast-target UI element took it: that pointer then belongs to the UI for its
+    // whole life and the world gets none of its events.
+    virtual bool PointerDown(const PointerEvent& event) = 0;
+    // Later events of a pointer the UI took (drag every frame while held; up wherever it is released).
+    virtual void PointerDrag(const PointerEvent& event) = 0;
+    virtual void PointerUp(const PointerEvent& event) = 0;
+    // Raycast-target elements under a screen point, topmost first, over every active canvas.
+    virtual std::vector<WeakRef<GameObject>> RaycastAll(Vec2 screen) const = 0;
+};
+
+class UiInput : public EngineModule {
+public:
+    explicit UiInput(Engine&) {}
+    // The sink lives as long as the module that registered it; it clears this on destruction.
+    UiInputSink* sink = nullptr;
+};
+
+}  // namespace engine
