@@ -42,6 +42,7 @@ std::optional<double> TakeTrailingNumber(std::string_view& rest) {
     return n;
 }
 
+// Parses the arguments of one command into `cmd`; on failure `error` says what was expected.
 struct LineParser {
     ScriptCommand& cmd;
     std::string_view rest;
@@ -51,33 +52,71 @@ struct LineParser {
         error = std::move(message);
         return false;
     }
-    bool Seconds(std::optional<double> n, const char* usage) {
-        if (!n || *n < 0) return Fail(std::string("expected ") + usage);
+    bool Expected(std::string_view usage) {
+        std::string message = "expected ";
+        message += usage;
+        return Fail(std::move(message));
+    }
+    bool Seconds(std::optional<double> n, std::string_view usage) {
+        if (!n || *n < 0) return Expected(usage);
         cmd.seconds = *n;
         return true;
     }
-    bool Numbers(size_t count, std::vector<double>& out, const char* usage) {
+    // `count` numbers, or one more when `optionalLast` holds.
+    bool Numbers(size_t count, bool optionalLast, std::vector<double>& out, std::string_view usage) {
         for (std::string_view t : Tokens(rest)) {
             auto n = Number(t);
-            if (!n) return Fail(std::string("expected ") + usage + ", got '" + std::string(t) + "'");
+            if (!n) return Fail("expected " + std::string(usage) + ", got '" + std::string(t) + "'");
             out.push_back(*n);
         }
-        if (out.size() != count && out.size() != count + 1) return Fail(std::string("expected ") + usage);
+        if (out.size() != count && !(optionalLast && out.size() == count + 1)) return Expected(usage);
         return true;
     }
-    bool Text(std::string& into, const char* usage) {
-        if (rest.empty()) return Fail(std::string("expected ") + usage);
+    bool Text(std::string& into, std::string_view usage) {
+        if (rest.empty()) return Expected(usage);
         into = std::string(rest);
         return true;
     }
 
+    bool Wait() { return Seconds(Number(rest), "'wait SECONDS'"); }
+    bool Tap() { return Text(cmd.path, "'tap PATH'"); }
+    bool TapAt() {
+        std::vector<double> n;
+        if (!Numbers(2, false, n, "'tap-at X Y'")) return false;
+        cmd.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+        return true;
+    }
+    bool Drag();
+    bool DragAt() {
+        std::vector<double> n;
+        if (!Numbers(4, true, n, "'drag-at X1 Y1 X2 Y2 [SECONDS]'")) return false;
+        cmd.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+        cmd.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+        return Seconds(n.size() == 5 ? n[4] : 0.5, "'drag-at X1 Y1 X2 Y2 [SECONDS]' with SECONDS not below 0");
+    }
+    bool Hold() {
+        auto secs = TakeTrailingNumber(rest);
+        return Seconds(secs, "'hold PATH SECONDS'") && Text(cmd.path, "'hold PATH SECONDS'");
+    }
+    bool PressKey() {
+        auto key = ParseKey(rest);
+        if (!key) {
+            return Fail("unknown key '" + std::string(rest) +
+                        "' (keys: escape, space, return, backspace, tab, left, right, up, down, a-z, 0-9)");
+        }
+        cmd.key = *key;
+        return true;
+    }
+    bool NoArguments() { return rest.empty() || Fail("this command takes no arguments"); }
+    bool LogText() { return Text(cmd.text, "a text to look for in the log"); }
+    bool File() { return Text(cmd.text, "'screenshot FILE'"); }
+
     bool Parse(std::string_view op);
-    bool ParseDrag();
 };
 
-bool LineParser::ParseDrag() {
+bool LineParser::Drag() {
     size_t sep = rest.find(" to ");
-    if (sep == std::string_view::npos) return Fail("expected 'drag PATH to PATH [SECONDS]'");
+    if (sep == std::string_view::npos) return Expected("'drag PATH to PATH [SECONDS]'");
     cmd.path = std::string(Trim(rest.substr(0, sep)));
     std::string_view target = Trim(rest.substr(sep + 4));
     cmd.seconds = 0.5;
@@ -86,65 +125,34 @@ bool LineParser::ParseDrag() {
         cmd.seconds = *n;
     }
     cmd.target = std::string(target);
-    if (cmd.path.empty() || cmd.target.empty()) return Fail("expected 'drag PATH to PATH [SECONDS]'");
+    if (cmd.path.empty() || cmd.target.empty()) return Expected("'drag PATH to PATH [SECONDS]'");
     return true;
 }
 
 bool LineParser::Parse(std::string_view op) {
-    std::vector<double> n;
-    if (op == "wait") {
-        cmd.op = ScriptOp::Wait;
-        return Seconds(Number(rest), "'wait SECONDS'");
-    }
-    if (op == "tap") {
-        cmd.op = ScriptOp::Tap;
-        return Text(cmd.path, "'tap PATH'");
-    }
-    if (op == "tap-at") {
-        cmd.op = ScriptOp::TapAt;
-        if (!Numbers(2, n, "'tap-at X Y'")) return false;
-        if (n.size() != 2) return Fail("expected 'tap-at X Y'");
-        cmd.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
-        return true;
-    }
-    if (op == "drag") {
-        cmd.op = ScriptOp::Drag;
-        return ParseDrag();
-    }
-    if (op == "drag-at") {
-        cmd.op = ScriptOp::DragAt;
-        if (!Numbers(4, n, "'drag-at X1 Y1 X2 Y2 [SECONDS]'")) return false;
-        cmd.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
-        cmd.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
-        return Seconds(n.size() == 5 ? n[4] : 0.5, "'drag-at X1 Y1 X2 Y2 [SECONDS]' with SECONDS not below 0");
-    }
-    if (op == "hold") {
-        cmd.op = ScriptOp::Hold;
-        auto secs = TakeTrailingNumber(rest);
-        if (!Seconds(secs, "'hold PATH SECONDS'")) return false;
-        return Text(cmd.path, "'hold PATH SECONDS'");
-    }
-    if (op == "key") {
-        cmd.op = ScriptOp::Key;
-        auto key = ParseKey(rest);
-        if (!key)
-            return Fail("unknown key '" + std::string(rest) +
-                        "' (keys: escape, space, return, backspace, tab, "
-                        "left, right, up, down, a-z, 0-9)");
-        cmd.key = *key;
-        return true;
-    }
-    if (op == "pause" || op == "resume") {
-        cmd.op = op == "pause" ? ScriptOp::Pause : ScriptOp::Resume;
-        return rest.empty() || Fail("'" + std::string(op) + "' takes no arguments");
-    }
-    if (op == "expect-log" || op == "expect-no-log") {
-        cmd.op = op == "expect-log" ? ScriptOp::ExpectLog : ScriptOp::ExpectNoLog;
-        return Text(cmd.text, "a text to look for in the log");
-    }
-    if (op == "screenshot") {
-        cmd.op = ScriptOp::Screenshot;
-        return Text(cmd.text, "'screenshot FILE'");
+    struct Entry {
+        std::string_view name;
+        ScriptOp op;
+        bool (LineParser::*parse)();
+    };
+    static constexpr Entry kCommands[] = {
+        {"wait", ScriptOp::Wait, &LineParser::Wait},
+        {"tap", ScriptOp::Tap, &LineParser::Tap},
+        {"tap-at", ScriptOp::TapAt, &LineParser::TapAt},
+        {"drag", ScriptOp::Drag, &LineParser::Drag},
+        {"drag-at", ScriptOp::DragAt, &LineParser::DragAt},
+        {"hold", ScriptOp::Hold, &LineParser::Hold},
+        {"key", ScriptOp::Key, &LineParser::PressKey},
+        {"pause", ScriptOp::Pause, &LineParser::NoArguments},
+        {"resume", ScriptOp::Resume, &LineParser::NoArguments},
+        {"expect-log", ScriptOp::ExpectLog, &LineParser::LogText},
+        {"expect-no-log", ScriptOp::ExpectNoLog, &LineParser::LogText},
+        {"screenshot", ScriptOp::Screenshot, &LineParser::File},
+    };
+    for (const Entry& e : kCommands) {
+        if (e.name != op) continue;
+        cmd.op = e.op;
+        return (this->*e.parse)();
     }
     return Fail("unknown command '" + std::string(op) + "'");
 }
