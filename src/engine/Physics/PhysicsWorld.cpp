@@ -159,7 +159,10 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SyncRigidbody(Rigidbody2D& rb) {
     const Transform& t = rb.GetTransform();
-    bool live = rb.GetGameObject().ActiveInHierarchy() && !(_engine.AnyMarked() && rb.IsPendingDestroy());
+    // Only the object's state counts: a body whose component alone is marked keeps carrying its colliders until
+    // the pass removes it, since those colliders still take part.
+    const GameObject& go = rb.GetGameObject();
+    bool live = go.ActiveInHierarchy() && !(_engine.AnyMarked() && go.IsPendingDestroy());
     if (!rb._body) {
         b2BodyDef def;
         def.position = ToB2(t.Position().XY());

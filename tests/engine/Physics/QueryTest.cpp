@@ -154,4 +154,19 @@ TEST_F(Queries, BoundsFollowOffsetScaleAndRotation) {
     EXPECT_NEAR(pb.Min().x, 10, 1e-5f);
 }
 
+// Box2D would turn a hull without area into a unit box; such shapes must simply catch nothing.
+TEST_F(Queries, ShapesThinnerThanTheSlopCatchNothing) {
+    Add<BoxCollider2D>("flat box", {0, 0, 0}).SetSize({0, 2});
+    Add<PolygonCollider2D>("needle", {0, 0, 0}).SetPoints(std::vector<Vec2>{{-1, 0}, {1, 0}, {0, 0.003f}});
+    auto& squashed = Add<CircleCollider2D>("squashed", {3, 0, 0});
+    squashed.GetTransform().SetLocalScale({0, 0, 1});
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.4f).empty());
+    EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 0.3f}), nullptr);
+    // A spike of sliver width on a square leaves the square working.
+    auto& spiked = Add<PolygonCollider2D>("spiked", {10, 0, 0});
+    spiked.SetPoints(std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 3}, {0.4999f, 1}, {0, 1}});
+    EXPECT_TRUE(spiked.OverlapPoint({10.5f, 0.5f}));
+    EXPECT_FALSE(spiked.OverlapPoint({10.5f, 2}));
+}
+
 }  // namespace
