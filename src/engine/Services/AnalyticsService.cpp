@@ -11,7 +11,6 @@ void AnalyticsService::Activate(std::string key) {
         return;
     }
     _key = std::move(key);
-    Log::Info("Analytics activated");
 }
 
 void AnalyticsService::LogEvent(std::string name, AnalyticsParams params) {
