@@ -84,7 +84,7 @@ private:
     template <class... Carried>
     static Signature SignatureOf() {
         std::string text = "(";
-        ((text += (text.size() > 1 ? ", " : "") + std::string(TypeName(typeid(Carried)))), ...);
+        ((text += (text.size() > 1 ? ", " : "") + ReadableName<Carried>()), ...);
         return {typeid(void (*)(Carried...)), text + ")"};
     }
     // The argument as its listeners take it: itself, or text as std::string.
@@ -94,6 +94,14 @@ private:
             return (value);
         } else {
             return std::string(std::string_view(value));
+        }
+    }
+    template <class T>
+    static std::string ReadableName() {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return "std::string";
+        } else {
+            return TypeName(typeid(T));
         }
     }
     template <class T>
