@@ -56,8 +56,7 @@ void ConfigureAnalytics(engine::Engine& engine, const fs::path& folder) {
     analytics.AddSink(std::make_shared<engine::JsonlAnalyticsSink>(folder / engine::JsonlAnalyticsSink::FileName));
     std::string key = AnalyticsKey(folder);
     if (key.empty()) {
-        engine::Log::Info("Analytics off: no key in GARAGE_ANALYTICS_KEY or " +
-                          (folder / kAnalyticsKeyFile).string());
+        engine::Log::Info("Analytics off: no key in GARAGE_ANALYTICS_KEY or " + (folder / kAnalyticsKeyFile).string());
         return;
     }
     analytics.Activate(std::move(key));

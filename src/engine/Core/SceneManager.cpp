@@ -105,7 +105,9 @@ std::map<std::string, TemplateBuilder, std::less<>>& TemplateMap() {
 }
 }  // namespace
 
-void Templates::Register(std::string name, TemplateBuilder builder) { TemplateMap()[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, TemplateBuilder builder) {
+    TemplateMap()[std::move(name)] = std::move(builder);
+}
 
 const TemplateBuilder* Templates::Find(std::string_view name) {
     auto& map = TemplateMap();

@@ -36,8 +36,8 @@ void SplinePath::Rebuild(const std::vector<Vec3>& world) const {
     };
     for (int i = 0; i + 1 < n; ++i) {
         float handle = Vec3::Distance(world[i], world[i + 1]) / 3.0f;
-        _segments.push_back({world[i], world[i] + tangent(i) * handle, world[i + 1] - tangent(i + 1) * handle,
-                             world[i + 1]});
+        _segments.push_back(
+            {world[i], world[i] + tangent(i) * handle, world[i + 1] - tangent(i + 1) * handle, world[i + 1]});
         Vec3 previous = world[i];
         for (int step = 1; step <= kStepsPerSegment; ++step) {
             Vec3 next = Bezier(_segments.back(), static_cast<float>(step) / kStepsPerSegment);

@@ -41,9 +41,9 @@ private:
 
     WeakRef<Transform> _start;
     WeakRef<Transform> _end;
-    mutable std::vector<Vec3> _world;       // the world points the tables were built from
+    mutable std::vector<Vec3> _world;  // the world points the tables were built from
     mutable std::vector<Segment> _segments;
-    mutable std::vector<float> _lengths;    // cumulative length at each step, kStepsPerSegment per segment
+    mutable std::vector<float> _lengths;  // cumulative length at each step, kStepsPerSegment per segment
 };
 
 }  // namespace engine

@@ -20,8 +20,7 @@ Subscription BroadcastService::Add(std::string_view name, Signature signature, s
     return Subscription(_state, &Remove, id);
 }
 
-std::vector<std::shared_ptr<void>> BroadcastService::Snapshot(std::string_view name,
-                                                               const Signature& signature) const {
+std::vector<std::shared_ptr<void>> BroadcastService::Snapshot(std::string_view name, const Signature& signature) const {
     auto it = _state->channels.find(name);
     if (it == _state->channels.end()) return {};
     if (it->second.signature.type != signature.type) {

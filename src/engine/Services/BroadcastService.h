@@ -40,7 +40,7 @@ public:
     template <class... Args>
     Subscription AddListener(std::string_view name, std::function<void(Args...)> fn) {
         static_assert(sizeof...(Args) <= 2, "a broadcast carries at most two arguments");
-        static_assert(((!std::is_reference_v<Args> || std::is_const_v<std::remove_reference_t<Args>>) && ...),
+        static_assert(((!std::is_reference_v<Args> || std::is_const_v<std::remove_reference_t<Args>>)&&...),
                       "listener parameters must be values or const references");
         using Normal = std::function<void(const Carried<Args>&...)>;
         auto holder = std::make_shared<Normal>([fn = std::move(fn)](const Carried<Args>&... a) { fn(a...); });

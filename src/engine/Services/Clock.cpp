@@ -5,11 +5,19 @@
 namespace engine {
 
 namespace {
-const IClock& Current() { return Engine::Current().Get<ClockService>().Current(); }
+const IClock& Current() {
+    return Engine::Current().Get<ClockService>().Current();
+}
 }  // namespace
 
-DateTime Clock::UtcNow() { return Current().UtcNow(); }
-DateTime Clock::LocalNow() { return Current().LocalNow(); }
-double Clock::Monotonic() { return Current().Monotonic(); }
+DateTime Clock::UtcNow() {
+    return Current().UtcNow();
+}
+DateTime Clock::LocalNow() {
+    return Current().LocalNow();
+}
+double Clock::Monotonic() {
+    return Current().Monotonic();
+}
 
 }  // namespace engine

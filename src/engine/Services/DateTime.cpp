@@ -56,7 +56,9 @@ DateTime DateTime::Local(int year, int month, int day, int hour, int minute, dou
     return FromSecondsSince2000Utc(wall - utcOffsetMinutes * 60.0, utcOffsetMinutes, true);
 }
 
-DateTime DateTime::AddMinutes(double minutes) const { return AddSeconds(minutes * 60.0); }
+DateTime DateTime::AddMinutes(double minutes) const {
+    return AddSeconds(minutes * 60.0);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return FromSecondsSince2000Utc(_utcSeconds + seconds, _offsetMinutes, _local);
@@ -77,12 +79,24 @@ DateTime::Civil DateTime::Fields() const {
     return c;
 }
 
-int DateTime::Year() const { return Fields().year; }
-int DateTime::Month() const { return Fields().month; }
-int DateTime::Day() const { return Fields().day; }
-int DateTime::Hour() const { return Fields().hour; }
-int DateTime::Minute() const { return Fields().minute; }
-int DateTime::Second() const { return Fields().second; }
+int DateTime::Year() const {
+    return Fields().year;
+}
+int DateTime::Month() const {
+    return Fields().month;
+}
+int DateTime::Day() const {
+    return Fields().day;
+}
+int DateTime::Hour() const {
+    return Fields().hour;
+}
+int DateTime::Minute() const {
+    return Fields().minute;
+}
+int DateTime::Second() const {
+    return Fields().second;
+}
 
 std::string DateTime::ToIso8601() const {
     Civil c = Fields();

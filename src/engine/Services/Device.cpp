@@ -7,7 +7,9 @@
 
 namespace engine {
 
-bool Device::Vibrate(int milliseconds) { return Engine::Current().Get<DeviceService>().Vibrate(milliseconds); }
+bool Device::Vibrate(int milliseconds) {
+    return Engine::Current().Get<DeviceService>().Vibrate(milliseconds);
+}
 
 std::string Device::Language() {
     const std::string& chosen = Engine::Current().Get<DeviceService>().LanguageOverride();

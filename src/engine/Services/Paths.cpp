@@ -50,9 +50,13 @@ fs::path Paths::Assets() {
 #endif
 }
 
-fs::path Paths::PersistentData() { return g_persistentData ? *g_persistentData : DefaultPersistentData(); }
+fs::path Paths::PersistentData() {
+    return g_persistentData ? *g_persistentData : DefaultPersistentData();
+}
 
-void Paths::SetPersistentData(fs::path folder) { g_persistentData = std::move(folder); }
+void Paths::SetPersistentData(fs::path folder) {
+    g_persistentData = std::move(folder);
+}
 
 fs::path Paths::DefaultPersistentData() {
     std::string xdg = EnvOrEmpty("XDG_DATA_HOME");

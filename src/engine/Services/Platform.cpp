@@ -4,6 +4,8 @@
 
 namespace engine {
 
-bool Platform::OpenUrl(std::string_view url) { return Engine::Current().Get<UrlService>().OpenUrl(url); }
+bool Platform::OpenUrl(std::string_view url) {
+    return Engine::Current().Get<UrlService>().OpenUrl(url);
+}
 
 }  // namespace engine

@@ -16,7 +16,9 @@ PreferenceService::PreferenceService(Engine& engine) : _store(std::make_shared<M
     engine.AddPhaseHook(Phase::EndOfFrame, kFlushOrder, [this] { Save(); });
 }
 
-PreferenceService::~PreferenceService() { Save(); }
+PreferenceService::~PreferenceService() {
+    Save();
+}
 
 void PreferenceService::UseStore(std::shared_ptr<IPrefsStore> store) {
     Save();
@@ -81,7 +83,9 @@ void PreferenceService::Put(std::string_view key, PrefValue value) {
     _dirty = true;
 }
 
-void PreferenceService::SetInt(std::string_view key, int value) { Put(key, static_cast<int32_t>(value)); }
+void PreferenceService::SetInt(std::string_view key, int value) {
+    Put(key, static_cast<int32_t>(value));
+}
 
 void PreferenceService::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
@@ -92,9 +96,13 @@ void PreferenceService::SetFloat(std::string_view key, float value) {
     Put(key, value);
 }
 
-void PreferenceService::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void PreferenceService::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
-bool PreferenceService::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool PreferenceService::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 void PreferenceService::DeleteKey(std::string_view key) {
     auto it = _values.find(key);

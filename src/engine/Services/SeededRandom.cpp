@@ -26,7 +26,9 @@ float SeededRandom::Unit() {
     return static_cast<float>(Below(steps + 1)) / static_cast<float>(steps);
 }
 
-double SeededRandom::HalfOpen() { return static_cast<double>(_engine() >> 11) * 0x1.0p-53; }
+double SeededRandom::HalfOpen() {
+    return static_cast<double>(_engine() >> 11) * 0x1.0p-53;
+}
 
 float SeededRandom::Range(float a, float b) {
     float v = a + (b - a) * Unit();
@@ -34,7 +36,9 @@ float SeededRandom::Range(float a, float b) {
     return std::clamp(v, std::min(a, b), std::max(a, b));
 }
 
-float SeededRandom::Value() { return Unit(); }
+float SeededRandom::Value() {
+    return Unit();
+}
 
 Quat SeededRandom::Rotation() {
     // Shoemake's method: three uniforms give a uniformly distributed unit quaternion.

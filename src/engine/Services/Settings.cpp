@@ -4,9 +4,13 @@
 
 namespace engine {
 
-std::vector<std::string> Settings::AllowedHosts() const { return {makerHost, storeHost}; }
+std::vector<std::string> Settings::AllowedHosts() const {
+    return {makerHost, storeHost};
+}
 
-std::string Settings::StorePageUrl() const { return "https://" + storeHost + "/app/" + storeId; }
+std::string Settings::StorePageUrl() const {
+    return "https://" + storeHost + "/app/" + storeId;
+}
 
 void from_json(const nlohmann::json& json, Settings& settings) {
     json.at("makerHost").get_to(settings.makerHost);

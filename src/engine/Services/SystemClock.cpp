@@ -24,7 +24,9 @@ int LocalOffsetMinutes(double unixSeconds) {
 
 }  // namespace
 
-DateTime SystemClock::UtcNow() const { return DateTime::FromSecondsSince2000Utc(UnixNow() - kUnixTo2000); }
+DateTime SystemClock::UtcNow() const {
+    return DateTime::FromSecondsSince2000Utc(UnixNow() - kUnixTo2000);
+}
 
 DateTime SystemClock::LocalNow() const {
     double now = UnixNow();

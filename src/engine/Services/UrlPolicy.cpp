@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Unreserved and the delimiters a web address needs; everything a shell would act on is left out.
 bool IsPlainUrlChar(char c) {

@@ -135,15 +135,15 @@ TEST_F(Preferences, ANonFiniteFloatIsRefusedSoTheFileStaysReadable) {
 
 TEST_F(Preferences, AnUnreadableTextIsSetAsideWithAWarningAndDefaultsLoad) {
     const char* bad[] = {
-        R"({"int": {"a": 1}, "string": {"s": "x")",           // truncated
-        "not json at all",                                    // not the format
-        R"([1, 2, 3])",                                       // not an object
-        R"({"int": {"a": "1"}})",                             // wrong type
-        R"({"int": {"a": 1.5}})",                             // a float in the integer map
-        R"({"int": {"a": 4294967296}})",                      // outside int32
-        R"({"int": {"a": 1}, "string": {"a": "x"}})",         // one key under two types
-        R"({"int": {}, "colour": {}})",                       // unknown member
-        R"({"float": []})",                                   // a map that is not a map
+        R"({"int": {"a": 1}, "string": {"s": "x")",    // truncated
+        "not json at all",                             // not the format
+        R"([1, 2, 3])",                                // not an object
+        R"({"int": {"a": "1"}})",                      // wrong type
+        R"({"int": {"a": 1.5}})",                      // a float in the integer map
+        R"({"int": {"a": 4294967296}})",               // outside int32
+        R"({"int": {"a": 1}, "string": {"a": "x"}})",  // one key under two types
+        R"({"int": {}, "colour": {}})",                // unknown member
+        R"({"float": []})",                            // a map that is not a map
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

@@ -88,7 +88,11 @@ TEST(ScriptedRandom, RefusesAResultOutsideTheCallsRangeAWrongKindOrAnEmptyQueue)
         {"below an int range", [](auto& r) { r.QueueInt(-1); }, [](auto& r) { r.Range(0, 4); }},
         {"above a float range", [](auto& r) { r.QueueFloat(2.5f); }, [](auto& r) { r.Range(0.0f, 2.0f); }},
         {"a value above 1", [](auto& r) { r.QueueValue(1.01f); }, [](auto& r) { r.Value(); }},
-        {"not a unit rotation", [](auto& r) { r.QueueRotation({0, 0, 0, 2}); }, [](auto& r) { r.Rotation(); }},
+        {"not a unit rotation",
+         [](auto& r) {
+             r.QueueRotation({0, 0, 0, 2});
+         },
+         [](auto& r) { r.Rotation(); }},
         {"an int for a float call", [](auto& r) { r.QueueInt(1); }, [](auto& r) { r.Range(0.0f, 2.0f); }},
         {"nothing queued", [](auto&) {}, [](auto& r) { r.Value(); }},
     };

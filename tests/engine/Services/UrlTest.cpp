@@ -27,24 +27,24 @@ TEST(UrlPolicy, AllowsOnlyPlainWebAddressesToListedHosts) {
         {"HTTPS://WWW.Garage-Studio.example:443/doc/", true},
         {"https://www.garage-studio.example", true},
         {"https://www.garage-studio.example/a%20b", true},
-        {"https://evil.example/doc/", false},                               // foreign host
-        {"https://www.garage-studio.example.evil.example/", false},         // allowed name as a prefix
-        {"https://evilwww.garage-studio.example/", false},                  // allowed name as a suffix
-        {"https://www.garage-studio.example@evil.example/", false},         // user info hides the real host
-        {"https://user:pw@www.garage-studio.example/", false},              // user info
-        {"file:///etc/passwd", false},                                      // not the web
+        {"https://evil.example/doc/", false},                        // foreign host
+        {"https://www.garage-studio.example.evil.example/", false},  // allowed name as a prefix
+        {"https://evilwww.garage-studio.example/", false},           // allowed name as a suffix
+        {"https://www.garage-studio.example@evil.example/", false},  // user info hides the real host
+        {"https://user:pw@www.garage-studio.example/", false},       // user info
+        {"file:///etc/passwd", false},                               // not the web
         {"javascript:alert(1)", false},
         {"ftp://www.garage-studio.example/", false},
-        {"https://www.garage-studio.example/doc/;rm -rf ~", false},          // shell metacharacters and a space
+        {"https://www.garage-studio.example/doc/;rm -rf ~", false},  // shell metacharacters and a space
         {"https://www.garage-studio.example/$(reboot)", false},
         {"https://www.garage-studio.example/`id`", false},
         {"https://www.garage-studio.example/a|b", false},
         {"https://www.garage-studio.example/\"quoted\"", false},
-        {"https://www.garage-studio.example/doc/\nSecond-Line", false},       // control character
-        {"https://www.garage-studio.example/%zz", false},                   // broken escape
-        {"https://www.garage-studio.example:80x/", false},                  // port not a number
-        {"https:///doc/", false},                                           // no host
-        {"https://www.garage-studio.example\\@evil.example/", false},       // backslash
+        {"https://www.garage-studio.example/doc/\nSecond-Line", false},  // control character
+        {"https://www.garage-studio.example/%zz", false},                // broken escape
+        {"https://www.garage-studio.example:80x/", false},               // port not a number
+        {"https:///doc/", false},                                        // no host
+        {"https://www.garage-studio.example\\@evil.example/", false},    // backslash
         {"", false},
     };
     for (const Row& row : rows) {

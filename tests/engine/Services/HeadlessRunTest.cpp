@@ -13,29 +13,30 @@ using testing_support::TempDir;
 namespace {
 
 // Runs the built game headless for a second over `data` and returns its exit status; stderr goes to `log`.
-int RunGame(const TempDir& data, const std::filesystem::path& log) {
+// `environment` is prefixed to the command ("NAME=value ").
+int RunGame(const TempDir& data, const std::filesystem::path& log, const std::string& environment = "") {
     const std::filesystem::path game = std::filesystem::path(GARAGE_BINARY_DIR) / "garage";
     if (!std::filesystem::exists(game)) {
         ADD_FAILURE() << game << " is not built";
         return -1;
     }
-    std::string command = game.string() + " --headless --seconds 1 --data-dir '" + data.Path().string() + "' 2> '" +
-                          log.string() + "'";
+    std::string command = environment + game.string() + " --headless --seconds 1 --data-dir '" + data.Path().string() +
+                          "' 2> '" + log.string() + "'";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class HeadlessRunPrefs : public testing::Test {
+class HeadlessRun : public testing::Test {
 protected:
-    std::string Run() {
-        EXPECT_EQ(RunGame(data, logs / "stderr.txt"), 0);
+    std::string Run(const std::string& environment = "") {
+        EXPECT_EQ(RunGame(data, logs / "stderr.txt", environment), 0);
         return logs.Read("stderr.txt");
     }
     TempDir data;
     TempDir logs;
 };
 
-TEST_F(HeadlessRunPrefs, ARunLoadsTheStoredPreferencesAndLeavesThemWhole) {
+TEST_F(HeadlessRun, ARunLoadsTheStoredPreferencesAndLeavesThemWhole) {
     std::string first = Run();
     EXPECT_NE(first.find("Preferences: 0 keys from " + (data / "prefs.json").string()), std::string::npos) << first;
 
@@ -47,7 +48,7 @@ TEST_F(HeadlessRunPrefs, ARunLoadsTheStoredPreferencesAndLeavesThemWhole) {
     EXPECT_EQ(data.Read("prefs.json"), stored);
 }
 
-TEST_F(HeadlessRunPrefs, ACorruptFileIsReportedAndSetAsideWithoutACrash) {
+TEST_F(HeadlessRun, ACorruptFileIsReportedAndSetAsideWithoutACrash) {
     data.Write("prefs.json", "{\"int\": {\"LaunchCounter\": ");
     std::string first = Run();
     EXPECT_NE(first.find("warning: Preferences " + (data / "prefs.json").string() + " could not be read"),
@@ -60,6 +61,19 @@ TEST_F(HeadlessRunPrefs, ACorruptFileIsReportedAndSetAsideWithoutACrash) {
     std::string second = Run();
     EXPECT_NE(second.find("moved to " + (data / "prefs.json.corrupt.1").string()), std::string::npos) << second;
     EXPECT_EQ(data.Read("prefs.json.corrupt"), "{\"int\": {\"LaunchCounter\": ");
+}
+
+TEST_F(HeadlessRun, TheAnalyticsKeyComesFromTheEnvironmentOrTheDataFolderAndIsNeverLogged) {
+    EXPECT_NE(Run("GARAGE_ANALYTICS_KEY= ").find("Analytics off: no key"), std::string::npos);
+
+    std::string fromEnvironment = Run("GARAGE_ANALYTICS_KEY=env-key-4711 ");
+    EXPECT_EQ(fromEnvironment.find("Analytics off"), std::string::npos) << fromEnvironment;
+    EXPECT_EQ(fromEnvironment.find("env-key-4711"), std::string::npos) << fromEnvironment;
+
+    data.Write("analytics.key", "file-key-0815\n");
+    std::string fromFile = Run("GARAGE_ANALYTICS_KEY= ");
+    EXPECT_EQ(fromFile.find("Analytics off"), std::string::npos) << fromFile;
+    EXPECT_EQ(fromFile.find("file-key-0815"), std::string::npos) << fromFile;
 }
 
 }  // namespace
