@@ -7,6 +7,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/SceneManager.h"
 #include "support/TestServices.h"
 
 namespace testing_support {
@@ -47,6 +48,11 @@ protected:
         engine.reset();
         engine = std::make_unique<engine::Engine>(engine::EngineOptions{0.02f, 0.02f, true});
         services.Install(*engine);
+    }
+    // Jobs per frame of asynchronous scene loads, for this engine and after restarts.
+    void SetLoadBudget(int jobsPerFrame) {
+        services.loadBudget = jobsPerFrame;
+        engine->Scenes().SetLoadBudget(jobsPerFrame);
     }
     engine::GameObject& Create(const std::string& name, engine::Transform* parent = nullptr) {
         return engine->CreateGameObject(name, parent);

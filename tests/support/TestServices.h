@@ -8,6 +8,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Services/AnalyticsEvent.h"
+#include "engine/Services/IAnalyticsSink.h"
 #include "engine/Services/BroadcastService.h"
 #include "engine/Services/FakeClock.h"
 #include "engine/Services/MemoryPrefsStore.h"

@@ -20,11 +20,4 @@ struct AnalyticsEvent {
     AnalyticsParams params;
 };
 
-// Where logged events go.
-class IAnalyticsSink {
-public:
-    virtual ~IAnalyticsSink() = default;
-    virtual void Write(const AnalyticsEvent& event) = 0;
-};
-
 }  // namespace engine

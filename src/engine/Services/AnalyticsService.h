@@ -6,6 +6,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Services/AnalyticsEvent.h"
+#include "engine/Services/IAnalyticsSink.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <nlohmann/json.hpp>
+#include "engine/Services/Json.h"
 
 #include "engine/Core/Log.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Services/AnalyticsEvent.h"
+#include "engine/Services/IAnalyticsSink.h"
 
 namespace engine {
 

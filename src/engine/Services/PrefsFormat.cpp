@@ -1,7 +1,7 @@
 #include "engine/Services/PrefsFormat.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
+#include "engine/Services/Json.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/Services/Settings.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Services/Json.h"
 
 namespace engine {
 

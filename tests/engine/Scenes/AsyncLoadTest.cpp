@@ -21,7 +21,7 @@ class SceneLoading : public testing_support::HeadlessEngine {
 protected:
     SceneLoading() {
         Marker::calls = &calls;
-        Engine().Scenes().SetLoadBudget(1);
+        SetLoadBudget(1);
         // The game scene: two asset jobs, then its builder in two slices (four jobs).
         std::vector<LoadJob> assets = {[this](engine::Engine&) { calls.push_back("asset 1"); },
                                        [this](engine::Engine&) { calls.push_back("asset 2"); }};

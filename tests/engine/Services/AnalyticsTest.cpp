@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
+#include "engine/Services/Json.h"
 
 #include "engine/Services/Analytics.h"
 #include "engine/Services/AnalyticsService.h"

@@ -115,10 +115,11 @@ TEST_F(Preferences, ValuesSurviveARestart) {
 
 TEST_F(Preferences, FloatsReadBackExactly) {
     const float values[] = {0.1f, 1.0f / 3.0f, -2.5e-8f, 3.4e38f, std::numeric_limits<float>::denorm_min()};
-    for (int i = 0; i < 5; ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), values[i]);
+    const char* keys[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i) PlayerPrefs::SetFloat(keys[i], values[i]);
     Step();
     Restart();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(PlayerPrefs::GetFloat("f" + std::to_string(i), -1), values[i]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(PlayerPrefs::GetFloat(keys[i], -1), values[i]);
 }
 
 TEST_F(Preferences, ANonFiniteFloatIsRefusedSoTheFileStaysReadable) {

@@ -76,7 +76,7 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideNeverOverAnEarlierOne) {
 TEST_F(PrefsFile, AWriterKilledAtAnyMomentLeavesAWholeFile) {
     auto generation = [](int g) {
         PrefMap values{{"generation", int32_t(g)}};
-        for (int k = 0; k < 16; ++k) values.emplace("k" + std::to_string(k), std::string(16000, char('a' + g)));
+        for (char k = 'a'; k <= 'p'; ++k) values.emplace(std::string(1, k), std::string(16000, char('a' + g)));
         return PrefsFormat::Serialize(values);
     };
     const std::string texts[] = {generation(0), generation(1), generation(2)};

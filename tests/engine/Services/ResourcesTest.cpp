@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "engine/Services/Json.h"
 
 #include "engine/Services/Paths.h"
 #include "engine/Services/Resources.h"
