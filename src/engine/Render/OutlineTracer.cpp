@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // The pixels of the largest 4-connected opaque region, as a mask.
-std::vector<uint8_t> LargestRegion(const Image& img) {
+std::vector<uint8_t> LargestRegion(const Bitmap& img) {
     const int w = img.width, h = img.height;
     std::vector<int> label(static_cast<size_t>(w) * h, 0);
     std::vector<int> stack;
@@ -49,7 +49,7 @@ struct Edge {
 int64_t Key(int x, int y) { return (static_cast<int64_t>(y) << 32) | static_cast<uint32_t>(x); }
 
 // Each region pixel contributes the sides it shares with a non-region pixel, all oriented the same way around
-// the pixel, so the sides chain into closed loops. Image coordinates (y down).
+// the pixel, so the sides chain into closed loops. Bitmap coordinates (y down).
 std::unordered_multimap<int64_t, Edge> BoundaryEdges(const std::vector<uint8_t>& in, int w, int h) {
     auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && in[y * w + x]; };
     std::unordered_multimap<int64_t, Edge> edges;
@@ -133,7 +133,7 @@ std::vector<Vec2> SimplifyClosed(const std::vector<Vec2>& pts, float tol) {
     return out;
 }
 
-std::vector<Vec2> TraceOutline(const Image& img, float tol) {
+std::vector<Vec2> TraceOutline(const Bitmap& img, float tol) {
     if (img.Empty()) return {};
     std::vector<uint8_t> region = LargestRegion(img);
     auto edges = BoundaryEdges(region, img.width, img.height);

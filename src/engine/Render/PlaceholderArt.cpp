@@ -93,8 +93,8 @@ std::vector<Vec2> PlaceholderArt::Polygon(float w, float h, float tol) const {
     return out;
 }
 
-Image PlaceholderArt::Rasterize(int width, int height) const {
-    Image img(width, height);
+Bitmap PlaceholderArt::Rasterize(int width, int height) const {
+    Bitmap img(width, height);
     float w = static_cast<float>(width), h = static_cast<float>(height);
     float ow = std::max(1.0f, std::round(std::min(w, h) * 0.04f));
     for (int row = 0; row < height; ++row) {

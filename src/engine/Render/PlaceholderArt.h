@@ -7,7 +7,7 @@
 #include "engine/Core/Color.h"
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/Vec.h"
-#include "engine/Render/Image.h"
+#include "engine/Render/Bitmap.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ struct PlaceholderArt {
     // of the curve is farther than `tolerancePixels` from the polygon.
     std::vector<Vec2> Polygon(float width, float height, float tolerancePixels) const;
     // The shape filled and outlined, at one pixel per texel.
-    Image Rasterize(int width, int height) const;
+    Bitmap Rasterize(int width, int height) const;
 };
 
 }  // namespace engine

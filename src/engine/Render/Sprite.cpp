@@ -23,18 +23,18 @@ engine::Rect Sprite::LocalBounds() const {
     return {-_s.pivot.x * size.x, -_s.pivot.y * size.y, size.x, size.y};
 }
 
-const Image& Sprite::Pixels() const {
+const Bitmap& Sprite::Pixels() const {
     if (_s.pixels) return *_s.pixels;
     if (!_raster) {
         int w = std::max(1, static_cast<int>(std::lround(_s.pixelWidth)));
         int h = std::max(1, static_cast<int>(std::lround(_s.pixelHeight)));
-        _raster = std::make_shared<const Image>(_s.placeholder ? _s.placeholder->Rasterize(w, h) : Image(w, h));
+        _raster = std::make_shared<const Bitmap>(_s.placeholder ? _s.placeholder->Rasterize(w, h) : Bitmap(w, h));
     }
     return *_raster;
 }
 
 float Sprite::AlphaAt(Vec2 pixel) const {
-    const Image& img = Pixels();
+    const Bitmap& img = Pixels();
     float sx = img.width / _s.pixelWidth, sy = img.height / _s.pixelHeight;
     int x = static_cast<int>(std::floor(pixel.x * sx));
     int row = img.height - 1 - static_cast<int>(std::floor(pixel.y * sy));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Vec.h"
-#include "engine/Render/Image.h"
+#include "engine/Render/Bitmap.h"
 #include "engine/Render/PlaceholderArt.h"
 #include "engine/Render/Rect.h"
 
@@ -30,7 +30,7 @@ public:
         Vec2 pivot{0.5f, 0.5f};  // normalised: (0, 0) the bottom left corner, (1, 1) the top right
         SpriteBorder border;
         std::optional<PlaceholderArt> placeholder;  // set when there is no picture file
-        std::shared_ptr<const Image> pixels;        // the picture file, when there is one
+        std::shared_ptr<const Bitmap> pixels;        // the picture file, when there is one
     };
     explicit Sprite(Settings settings);
 
@@ -47,7 +47,7 @@ public:
     const PlaceholderArt* Placeholder() const { return _s.placeholder ? &*_s.placeholder : nullptr; }
 
     // The pixels drawn: the picture file, or the placeholder rasterised once on first use.
-    const Image& Pixels() const;
+    const Bitmap& Pixels() const;
     // Alpha 0..1 at a point given in texture pixels (origin bottom left); 0 outside the rectangle.
     float AlphaAt(Vec2 pixel) const;
     // The outline in local world units around the pivot, counter-clockwise: the placeholder's shape, or the
@@ -56,7 +56,7 @@ public:
 
 private:
     Settings _s;
-    mutable std::shared_ptr<const Image> _raster;
+    mutable std::shared_ptr<const Bitmap> _raster;
     mutable std::optional<std::vector<Vec2>> _outline;
 };
 

@@ -83,7 +83,7 @@ void ApplyPicture(const fs::path& folder, Sprite::Settings& s) {
     if (!fs::exists(png)) return;
     auto img = sdl::LoadPng(png.string());
     if (!img) return;
-    s.pixels = std::make_shared<const Image>(std::move(*img));
+    s.pixels = std::make_shared<const Bitmap>(std::move(*img));
     s.placeholder.reset();
     fs::path side = folder / (s.name + ".json");
     if (!fs::exists(side)) return;

@@ -9,7 +9,7 @@
 
 namespace engine::sdl {
 
-std::optional<Image> LoadPng(const std::string& path) {
+std::optional<Bitmap> LoadPng(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Log::Error("Can't read picture " + path + ": " + IMG_GetError());
@@ -21,7 +21,7 @@ std::optional<Image> LoadPng(const std::string& path) {
         Log::Error("Can't convert picture " + path + ": " + SDL_GetError());
         return std::nullopt;
     }
-    Image img(rgba->w, rgba->h);
+    Bitmap img(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(img.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
@@ -32,7 +32,7 @@ std::optional<Image> LoadPng(const std::string& path) {
     return img;
 }
 
-bool SavePng(const Image& image, const std::string& path) {
+bool SavePng(const Bitmap& image, const std::string& path) {
     if (image.Empty()) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
                                                               image.height, 32, image.width * 4,
