@@ -21,7 +21,9 @@ public:
         _started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     ~OffscreenVideo() {
-        if (_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!_started) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
 private:
