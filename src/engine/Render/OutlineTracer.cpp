@@ -71,7 +71,8 @@ std::unordered_multimap<int64_t, Edge> BoundaryEdges(const std::vector<uint8_t>&
 std::vector<Vec2> FollowOuterLoop(std::unordered_multimap<int64_t, Edge>& edges, Edge first, int h) {
     std::vector<Vec2> out;
     Edge e = first;
-    for (size_t guard = 0; guard <= edges.size() + 1; ++guard) {
+    const size_t limit = edges.size() + 1;  // every edge is taken at most once
+    for (size_t step = 0; step <= limit; ++step) {
         out.push_back({static_cast<float>(e.x0), static_cast<float>(h - e.y0)});
         if (e.x1 == first.x0 && e.y1 == first.y0) break;
         auto [lo, hi] = edges.equal_range(Key(e.x1, e.y1));
