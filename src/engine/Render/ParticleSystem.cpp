@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -55,7 +56,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::OnEnable() {
     AnimationPhase::Of(GetEngine()).Add(AnimationPhase::Stage::Particles, *this);
-    if (PlayOnAwake) Play(false);
+    _awakePlayPending = true;
 }
 
 // Deactivation ends the effect: it starts afresh when shown again.
@@ -114,13 +115,16 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::AnimationUpdate(float dt) {
+    // Decided at the first animation phase after enabling, so code that adds the system at run time can still
+    // switch PlayOnAwake off.
+    if (std::exchange(_awakePlayPending, false) && PlayOnAwake) Play(false);
     Simulate(dt);
     if (!_playing) return;
     if (_emitting) {
         float emitTime = dt;
         if (!Looping && _time + dt > Duration) emitTime = std::max(0.0f, Duration - _time);
         _emitCarry += RateOverTime * emitTime;
-        while (_emitCarry >= 1) {
+        while (_emitCarry >= 1 - 1e-4f) {  // sums of frame-sized steps fall just short of whole numbers
             _emitCarry -= 1;
             Spawn();
         }

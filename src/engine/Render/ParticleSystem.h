@@ -59,7 +59,8 @@ public:
     float Radius = 1;
     float Angle = 25;
     Vec3 BoxSize{1, 1, 1};
-    // Scene values: the particle's look; "particle_dot" unless set
+    // Scene values: the particle's look; "particle_dot" unless set. PlayOnAwake starts it at the first animation
+    // phase after its object becomes active.
     const engine::Sprite* ParticleSprite = nullptr;
 
     // The constant emission rate, the same value as RateOverTime.
@@ -100,6 +101,7 @@ private:
     float _emitCarry = 0;
     bool _playing = false;
     bool _emitting = false;
+    bool _awakePlayPending = false;
 };
 
 }  // namespace engine
