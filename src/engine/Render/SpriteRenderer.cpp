@@ -59,10 +59,11 @@ engine::Bounds SpriteRenderer::Bounds() const {
     const Transform& t = GetTransform();
     if (!_sprite) return {t.Position(), {}};
     engine::Rect r = LocalRect();
-    engine::Bounds b{t.TransformPoint({r.x, r.y, 0}), {}};
-    b.Encapsulate(t.TransformPoint({r.x + r.width, r.y, 0}));
-    b.Encapsulate(t.TransformPoint({r.x + r.width, r.y + r.height, 0}));
-    b.Encapsulate(t.TransformPoint({r.x, r.y + r.height, 0}));
+    float sx = _flipX ? -1.0f : 1.0f, sy = _flipY ? -1.0f : 1.0f;  // mirrored as Draw mirrors
+    engine::Bounds b{t.TransformPoint({r.x * sx, r.y * sy, 0}), {}};
+    b.Encapsulate(t.TransformPoint({(r.x + r.width) * sx, r.y * sy, 0}));
+    b.Encapsulate(t.TransformPoint({(r.x + r.width) * sx, (r.y + r.height) * sy, 0}));
+    b.Encapsulate(t.TransformPoint({r.x * sx, (r.y + r.height) * sy, 0}));
     return b;
 }
 
