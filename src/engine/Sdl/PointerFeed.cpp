@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Input/UiInput.h"
+#include "engine/Ui/UiSystem.h"
 
 namespace engine::sdl {
 
@@ -39,6 +40,7 @@ void PointerFeed::Up(int id, Vec2 screen) {
     e.Position = screen;
     UiInputSink* sink = _engine.Get<UiInput>().sink;
     if (held.ui && sink) sink->PointerUp(e);
+    if (auto* ui = _engine.Find<UiSystem>()) ui->DeliverClicks();
 }
 
 }  // namespace engine::sdl

@@ -175,7 +175,33 @@ void UiSystem::PointerUp(const PointerEvent& event) {
     if (!pressedClick) return;
     std::vector<Graphic*> hits = RaycastGraphics(event.Position);
     GameObject* releasedClick = hits.empty() ? nullptr : Bubble(&hits.front()->GetGameObject(), kCbPointerClick);
-    if (releasedClick == pressedClick) Deliver(pressedClick, kCbPointerClick, event);
+    if (releasedClick == pressedClick) _clicks.push_back({WeakRef<GameObject>(pressedClick), event});
+}
+
+void UiSystem::DeliverClicks() {
+    auto clicks = std::move(_clicks);
+    _clicks.clear();
+    for (const PendingClick& c : clicks) Deliver(c.target.Get(), kCbPointerClick, c.event);
+}
+
+std::optional<Vec2> UiSystem::ScreenRectCentre(const GameObject& element) const {
+    auto* rt = element.GetComponent<RectTransform>();
+    if (!rt || !element.GetComponentInParent<Canvas>()) return std::nullopt;
+    engine::Rect r = rt->GetRect();
+    Vec3 world = rt->GetTransform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    FrameView view = FrameView::Main(_engine);
+    Vec2 px = view.WorldToPixel(world.XY());
+    return Vec2{px.x, static_cast<float>(view.height) - px.y};
+}
+
+bool UiSystem::IsDrawn(const GameObject& element) const {
+    Canvas* canvas = element.GetComponentInParent<Canvas>();
+    if (!element.ActiveInHierarchy() || !canvas || !canvas->IsActiveAndEnabled()) return false;
+    UiDrawContext ctx{GroupAlpha(element.GetTransform()), 1};
+    for (Graphic* g : element.GetComponents<Graphic>()) {
+        if (g->Enabled() && g->DrawColor(ctx).a > 0) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

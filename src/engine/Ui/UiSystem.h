@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Core/Engine.h"
@@ -16,7 +17,7 @@ class Graphic;
 // The UI side of pointer input and the drawing of canvases. A press goes to the topmost raycast target under
 // the pointer and bubbles to the nearest object, itself included, with an enabled component implementing the
 // handler; later drags and the release go to the objects chosen at the press. A click needs the release over an
-// element whose click handler is the one pressed. Created with the first canvas; it registers itself as the
+// element whose click handler is the one pressed; clicks are delivered after all pointers' releases. Created with the first canvas; it registers itself as the
 // input's UI sink for the engine's life.
 class UiSystem : public EngineModule, public UiInputSink {
 public:
@@ -31,6 +32,14 @@ public:
     void PointerDrag(const PointerEvent& event) override;
     void PointerUp(const PointerEvent& event) override;
     std::vector<WeakRef<GameObject>> RaycastAll(Vec2 screen) const override;
+    // Delivers the clicks found by the releases since the last call, in release order. The input phase calls it
+    // after every pointer's down, drag and up.
+    void DeliverClicks();
+    // The screen centre (pixels, y up) of the object's rectangle, when it is a UI element under a canvas.
+    std::optional<Vec2> ScreenRectCentre(const GameObject& element) const;
+    // Whether a graphic on the object draws: active under an active canvas, enabled, with some alpha left after
+    // its canvas groups.
+    bool IsDrawn(const GameObject& element) const;
 
     // Re-lays every canvas for the current screen and camera.
     void UpdateLayout();
@@ -41,6 +50,10 @@ public:
     std::vector<Canvas*> Canvases() const;
 
 private:
+    struct PendingClick {
+        WeakRef<GameObject> target;
+        PointerEvent event;
+    };
     struct Press {
         WeakRef<GameObject> dragTarget;
         WeakRef<GameObject> upTarget;
@@ -51,6 +64,7 @@ private:
 
     Engine& _engine;
     std::map<int, Press> _presses;
+    std::vector<PendingClick> _clicks;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ protected:
         e.Position = {(fromX + toX) / 2, 300};
         Sink().PointerDrag(e);
         e.Position = {toX, 300};
-        Sink().PointerUp(e);
+        Up(e);
     }
     float ItemX(int i) { return list->GetTransform().GetChild(i)->GetGameObject().GetComponent<RectTransform>()
                                  ->AnchoredPosition().x; }

@@ -7,6 +7,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/Ui/UiSystem.h"
 #include "support/HeadlessEngine.h"
 
 // An 800 x 600 screen with a camera and a canvas without scaler, so canvas units are screen pixels and the
@@ -36,6 +37,11 @@ protected:
     }
 
     engine::UiInputSink& Sink() { return *Engine().Get<engine::UiInput>().sink; }
+    // A release, then the clicks it makes, as the input phase delivers them.
+    void Up(const engine::PointerEvent& e) {
+        Sink().PointerUp(e);
+        engine::UiSystem::Of(Engine()).DeliverClicks();
+    }
     engine::PointerEvent At(engine::Vec2 screen, int id = 0,
                             engine::PointerButton button = engine::PointerButton::Left) {
         engine::PointerEvent e;

@@ -31,7 +31,7 @@ protected:
     }
     void Press(Vec2 at, Vec2 release) {
         Sink().PointerDown(At(at));
-        Sink().PointerUp(At(release));
+        Up(At(release));
     }
     std::vector<std::string> events;
 };
@@ -86,7 +86,7 @@ TEST_F(UiInputTest, CanvasGroupsAndDisabledHandlersShapeWhatIsHit) {
     group.SetBlocksRaycasts(true);
     frontRecorder.SetEnabled(false);  // still hit and still taking the press; Back is no ancestor to bubble to
     EXPECT_TRUE(Sink().PointerDown(At({400, 300})));
-    Sink().PointerUp(At({400, 300}));
+    Up(At({400, 300}));
     EXPECT_TRUE(events.empty());
 
     events.clear();
@@ -102,7 +102,7 @@ TEST_F(UiInputTest, ButtonClicksOnlyWithTheLeftButtonWhileInteractable) {
     Subscription sub = button.OnClick.Add([&] { ++clicks; });
     auto click = [&](PointerButton b) {
         Sink().PointerDown(At({400, 300}, 0, b));
-        Sink().PointerUp(At({400, 300}, 0, b));
+        Up(At({400, 300}, 0, b));
     };
     click(PointerButton::Left);
     click(PointerButton::Right);
@@ -125,7 +125,7 @@ TEST_F(UiInputTest, ToggleNotifiesOnUserAndSetterChangesOnly) {
     std::vector<bool> seen;
     Subscription sub = toggle.OnValueChanged.Add([&](bool on) { seen.push_back(on); });
     Sink().PointerDown(At({400, 300}));
-    Sink().PointerUp(At({400, 300}));
+    Up(At({400, 300}));
     toggle.SetIsOn(true);  // unchanged: no notification
     toggle.SetIsOnWithoutNotify(false);
     toggle.SetIsOn(true);
@@ -144,6 +144,28 @@ TEST_F(UiInputTest, AnchoredPositionsSurviveAScreenResize) {
     EXPECT_EQ(rt->AnchoredPosition(), (Vec2{-40, -40}));
     EXPECT_EQ(Sink().RaycastAll({960, 460}).size(), 1u);
     EXPECT_TRUE(Sink().RaycastAll({760, 560}).empty());  // where it was on the old screen
+}
+
+}  // namespace
+
+namespace {
+
+// What the script driver reads of UI elements: where to tap them and whether they show.
+TEST_F(UiInputTest, ElementsReportTheirScreenCentreAndWhetherTheyDraw) {
+    GameObject& go = Element("Badge", {100, -50}, {40, 40});
+    UiSystem& ui = UiSystem::Of(Engine());
+    auto centre = ui.ScreenRectCentre(go);
+    ASSERT_TRUE(centre);
+    EXPECT_FLOAT_EQ(centre->x, 500);
+    EXPECT_FLOAT_EQ(centre->y, 250);
+    EXPECT_FALSE(ui.ScreenRectCentre(Create("World object")));
+    EXPECT_TRUE(ui.IsDrawn(go));
+    auto& group = go.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+    EXPECT_FALSE(ui.IsDrawn(go));
+    group.SetAlpha(1);
+    go.GetComponent<Image>()->SetEnabled(false);
+    EXPECT_FALSE(ui.IsDrawn(go));
 }
 
 }  // namespace
