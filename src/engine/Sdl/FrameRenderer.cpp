@@ -19,11 +19,15 @@ namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 std::string TextKey(const TextDraw& t, int w, int h) {
-    std::string key = std::to_string(w) + "x" + std::to_string(h) + "/" + std::to_string(t.pixelSize) + "/" +
-                      std::to_string(static_cast<int>(t.hAlign)) + std::to_string(static_cast<int>(t.vAlign)) +
-                      (t.wrap ? "w" : "n");
+    std::string key;
+    key.append(std::to_string(w)).append("x").append(std::to_string(h));
+    key.append("/").append(std::to_string(t.pixelSize)).append("/");
+    key.push_back(static_cast<char>('0' + static_cast<int>(t.hAlign)));
+    key.push_back(static_cast<char>('0' + static_cast<int>(t.vAlign)));
+    key.push_back(t.wrap ? 'w' : 'n');
     for (const TextRun& r : t.runs) {
-        key += "|" + r.color.ToHtmlRGBA() + (r.bold ? "b" : "") + (r.italic ? "i" : "") + ":" + r.text;
+        key.append("|").append(r.color.ToHtmlRGBA()).append(r.bold ? "b" : "").append(r.italic ? "i" : "");
+        key.append(":").append(r.text);
     }
     return key;
 }
