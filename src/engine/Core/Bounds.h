@@ -16,10 +16,6 @@ struct Bounds {
     constexpr Vec3 Size() const { return Extents * 2; }
 
     static Bounds FromMinMax(Vec3 min, Vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
-    bool Contains(Vec3 p) const {
-        Vec3 lo = Min(), hi = Max();
-        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-    }
     // Grows the box to hold `p`.
     void Encapsulate(Vec3 p) {
         Vec3 lo = Min(), hi = Max();

@@ -1,13 +1,11 @@
 #include "engine/Render/SpriteCatalog.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/Core/Log.h"
 #include "engine/Sdl/ImageFile.h"
+#include "engine/Services/Json.h"
+#include "engine/Services/Paths.h"
 
 namespace engine {
 
@@ -16,17 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-fs::path DefaultFolder() {
-    if (const char* env = std::getenv("GARAGE_ASSETS"); env && *env) return fs::path(env) / "sprites";
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-        exe[n] = '\0';
-        fs::path beside = fs::path(exe).parent_path() / "assets" / "sprites";
-        if (fs::exists(beside)) return beside;
-    }
-    return fs::path("assets") / "sprites";
-}
+fs::path DefaultFolder() { return Paths::Assets() / "sprites"; }
 
 // Names come from code and configuration; one that could reach outside the folder is never used as a file name.
 bool IsPlainName(std::string_view name) {

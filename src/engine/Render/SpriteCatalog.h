@@ -28,7 +28,7 @@ public:
     static const Sprite* Find(std::string_view name);
 
     // Where catalog.json and the pictures are; read on the first lookup after it is set. By default the
-    // "sprites" folder of the assets: $GARAGE_ASSETS, else "assets" next to the executable, else ./assets.
+    // "sprites" folder of the game's assets (Paths::Assets()).
     void SetFolder(std::filesystem::path folder);
     const std::filesystem::path& Folder();
 

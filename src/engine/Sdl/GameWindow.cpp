@@ -9,7 +9,9 @@
 #include "engine/Core/Log.h"
 #include "engine/Render/Screen.h"
 #include "engine/Sdl/FrameRenderer.h"
-#include "engine/Sdl/PointerFeed.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/Sdl/SdlKeys.h"
+#include "engine/Services/UrlService.h"
 
 namespace engine::sdl {
 
@@ -74,12 +76,10 @@ bool GameWindow::Open(const WindowSettings& settings) {
     SDL_RendererInfo info;
     _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     _frames = std::make_unique<FrameRenderer>(_renderer);
-    _pointers = std::make_unique<PointerFeed>(_engine);
     SyncScreenSize();
+    // SDL_OpenURL starts the desktop's opener directly, with no shell in between.
+    _engine.Get<UrlService>().SetOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     auto slot = std::make_shared<GameWindow*>(this);
-    _engine.AddPhaseHook(Phase::Input, -500, [weak = std::weak_ptr<GameWindow*>(slot)] {
-        if (auto s = weak.lock(); s && *s) (*s)->_pointers->DeliverHeld();
-    });
     _engine.AddPhaseHook(Phase::Render, 0, [weak = std::weak_ptr<GameWindow*>(slot)] {
         if (auto s = weak.lock(); s && *s) (*s)->Present();
     });
@@ -117,7 +117,7 @@ void GameWindow::HandleWindowEvent(const SDL_Event& e) {
     UpdatePause();
 }
 
-void GameWindow::Handle(const SDL_Event& e) {
+void GameWindow::HandlePointer(const SDL_Event& e) {
     int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(_renderer, &ow, &oh);
     SDL_GetWindowSize(_window, &ww, &wh);
@@ -127,25 +127,44 @@ void GameWindow::Handle(const SDL_Event& e) {
         return Vec2{x * sx, oh - y * sy};
     };
     auto finger = [&](float x, float y) { return Vec2{x * ow, (1 - y) * oh}; };
+    InputSystem& input = _engine.Get<InputSystem>();
     switch (e.type) {
-        case SDL_QUIT: _closed = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) _pointers->Down(0, mouse(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerDown(0, mouse(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION: _pointers->Move(0, mouse(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.state & SDL_BUTTON_LMASK) input.PushPointerMove(0, mouse(e.motion.x, e.motion.y));
+            break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) _pointers->Up(0, mouse(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerUp(0, mouse(e.button.x, e.button.y));
             break;
-        case SDL_FINGERDOWN: _pointers->Down(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERDOWN:
+            input.PushPointerDown(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+            break;
         case SDL_FINGERMOTION:
-            _pointers->Move(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+            input.PushPointerMove(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            _pointers->Up(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+            input.PushPointerUp(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
             FingerIds().erase(e.tfinger.fingerId);
             break;
         default: break;
+    }
+}
+
+void GameWindow::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: _closed = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            auto key = KeyFromSdl(e.key.keysym.sym);
+            if (!key || e.key.repeat) break;
+            InputSystem& input = _engine.Get<InputSystem>();
+            e.type == SDL_KEYDOWN ? input.PushKeyDown(*key) : input.PushKeyUp(*key);
+            break;
+        }
+        default: HandlePointer(e); break;
     }
 }
 

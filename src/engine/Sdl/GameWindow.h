@@ -15,7 +15,6 @@ union SDL_Event;
 namespace engine::sdl {
 
 class FrameRenderer;
-class PointerFeed;
 
 struct WindowSettings {
     std::string title = "Garage";
@@ -26,8 +25,9 @@ struct WindowSettings {
 };
 
 // The desktop window: draws every frame in the engine's render phase, paced by vsync (or to 60 Hz without it),
-// turns the mouse and touches into fingers, sends focus loss and minimising as application pause and their
-// return as resume, and closing the window as quit. Only one may be open at a time.
+// feeds the mouse's left button (pointer 0), each touch (pointers from 1) and the keys into the engine's input
+// queue, sends focus loss and minimising as application pause and their return as resume, closing the window as
+// quit, and opens web addresses on the desktop. Only one may be open at a time.
 class GameWindow {
 public:
     explicit GameWindow(Engine& engine);
@@ -43,6 +43,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
     void UpdatePause();
     void SyncScreenSize();
     void Present();
@@ -52,7 +53,6 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<FrameRenderer> _frames;
-    std::unique_ptr<PointerFeed> _pointers;
     bool _vsync = false;
     bool _focused = true;
     bool _minimized = false;

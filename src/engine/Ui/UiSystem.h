@@ -34,12 +34,12 @@ public:
     std::vector<WeakRef<GameObject>> RaycastAll(Vec2 screen) const override;
     // Delivers the clicks found by the releases since the last call, in release order. The input phase calls it
     // after every pointer's down, drag and up.
-    void DeliverClicks();
+    void DeliverClicks() override;
     // The screen centre (pixels, y up) of the object's rectangle, when it is a UI element under a canvas.
-    std::optional<Vec2> ScreenRectCentre(const GameObject& element) const;
+    std::optional<Vec2> ScreenRectCentre(const GameObject& element) const override;
     // Whether a graphic on the object draws: active under an active canvas, enabled, with some alpha left after
     // its canvas groups.
-    bool IsDrawn(const GameObject& element) const;
+    bool IsDrawn(const GameObject& element) const override;
 
     // Re-lays every canvas for the current screen and camera.
     void UpdateLayout();
