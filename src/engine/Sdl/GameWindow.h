@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine::sdl {
+
+class FrameRenderer;
+
+struct WindowSettings {
+    std::string title = "Garage";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::optional<double> seconds;  // close after this much real time
+};
+
+// The desktop window: draws every frame in the engine's render phase, paced by vsync (or to 60 Hz without it),
+// feeds the mouse's left button (pointer 0), each touch (pointers from 1) and the keys into the engine's input
+// queue, sends focus loss and minimising as application pause and their return as resume, closing the window as
+// quit, and opens web addresses on the desktop. Only one may be open at a time.
+class GameWindow {
+public:
+    explicit GameWindow(Engine& engine);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // False (logged) when no window can be opened.
+    bool Open(const WindowSettings& settings);
+    // Runs frames until the window is closed, the engine quits or `stop()` returns true.
+    void Run(bool (*stop)());
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
+    void UpdatePause();
+    void SyncScreenSize();
+    void Present();
+
+    Engine& _engine;
+    WindowSettings _settings;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<FrameRenderer> _frames;
+    bool _vsync = false;
+    bool _focused = true;
+    bool _minimized = false;
+    bool _closed = false;
+    bool _sdlStarted = false;
+    std::shared_ptr<GameWindow*> _slot;
+};
+
+}  // namespace engine::sdl
