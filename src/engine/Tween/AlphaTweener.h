@@ -32,8 +32,8 @@ protected:
     }
 
 private:
-    static constexpr bool kHasAlpha = requires(T& t) {
-        { t.Alpha() };
+    static constexpr bool kHasAlpha = requires(T & t) {
+        {t.Alpha()};
         t.SetAlpha(0.0f);
     };
     static float Read(const T& t) {

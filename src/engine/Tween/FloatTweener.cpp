@@ -8,7 +8,10 @@ namespace engine {
 
 FloatTweener::FloatTweener(TweenManager& manager, Component& owner, std::function<float()> getter,
                            std::function<void(float)> setter, float to, float duration)
-    : Tweener(manager, owner, duration, Ease::OutQuad), _getter(std::move(getter)), _setter(std::move(setter)), _to(to) {
+    : Tweener(manager, owner, duration, Ease::OutQuad),
+      _getter(std::move(getter)),
+      _setter(std::move(setter)),
+      _to(to) {
     SetCallsGameCode();
 }
 

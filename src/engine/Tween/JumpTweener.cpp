@@ -4,8 +4,8 @@
 
 namespace engine {
 
-JumpTweener::JumpTweener(TweenManager& manager, Component& owner, Transform& target, Vec3 to, float power,
-                         int count, float duration, bool snapping)
+JumpTweener::JumpTweener(TweenManager& manager, Component& owner, Transform& target, Vec3 to, float power, int count,
+                         float duration, bool snapping)
     : Tweener(manager, owner, duration, Ease::OutQuad),
       _target(target),
       _to(to),

@@ -46,11 +46,17 @@ Sequence Sequence::Nest(Place place, float time, const TweenHandle& tween) const
     return *this;
 }
 
-Sequence Sequence::Append(const TweenHandle& tween) const { return Nest(Place::End, 0, tween); }
+Sequence Sequence::Append(const TweenHandle& tween) const {
+    return Nest(Place::End, 0, tween);
+}
 
-Sequence Sequence::Join(const TweenHandle& tween) const { return Nest(Place::LastStart, 0, tween); }
+Sequence Sequence::Join(const TweenHandle& tween) const {
+    return Nest(Place::LastStart, 0, tween);
+}
 
-Sequence Sequence::Insert(float time, const TweenHandle& tween) const { return Nest(Place::At, time, tween); }
+Sequence Sequence::Insert(float time, const TweenHandle& tween) const {
+    return Nest(Place::At, time, tween);
+}
 
 Sequence Sequence::AppendInterval(float duration) const {
     if (SequenceTweener* sequence = Builder()) sequence->AddInterval(duration);

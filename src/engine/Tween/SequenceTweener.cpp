@@ -10,8 +10,7 @@ constexpr double kTimeEpsilon = 1e-5;
 constexpr double kUnplayed = -2;
 }  // namespace
 
-SequenceTweener::SequenceTweener(TweenManager& manager, Component& owner)
-    : Tweener(manager, owner, 0, Ease::Linear) {}
+SequenceTweener::SequenceTweener(TweenManager& manager, Component& owner) : Tweener(manager, owner, 0, Ease::Linear) {}
 
 void SequenceTweener::AddTween(double time, std::unique_ptr<Tweener> tween) {
     tween->_parent = this;

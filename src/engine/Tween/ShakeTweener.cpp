@@ -7,8 +7,8 @@
 
 namespace engine {
 
-ShakeTweener::ShakeTweener(TweenManager& manager, Component& owner, Transform& target, float duration,
-                           Vec3 strength, int vibrato, float randomness, bool snapping, bool fadeOut)
+ShakeTweener::ShakeTweener(TweenManager& manager, Component& owner, Transform& target, float duration, Vec3 strength,
+                           int vibrato, float randomness, bool snapping, bool fadeOut)
     : Tweener(manager, owner, duration, Ease::Linear),
       _target(target),
       _strength(strength),

@@ -14,8 +14,8 @@ namespace engine {
 // drawn from the effects random stream when the shake starts. Default ease: Linear.
 class ShakeTweener final : public Tweener {
 public:
-    ShakeTweener(TweenManager& manager, Component& owner, Transform& target, float duration, Vec3 strength,
-                 int vibrato, float randomness, bool snapping, bool fadeOut);
+    ShakeTweener(TweenManager& manager, Component& owner, Transform& target, float duration, Vec3 strength, int vibrato,
+                 float randomness, bool snapping, bool fadeOut);
 
 protected:
     void Capture() override;

@@ -76,8 +76,8 @@ TweenHandle Tween::LocalRotate(Component& owner, Transform& target, Vec3 to, flo
     return Rotation(owner, target, false, to, duration, mode);
 }
 
-TweenHandle Tween::Float(Component& owner, std::function<float()> getter, std::function<void(float)> setter,
-                         float to, float duration) {
+TweenHandle Tween::Float(Component& owner, std::function<float()> getter, std::function<void(float)> setter, float to,
+                         float duration) {
     TweenManager& manager = Manager(owner);
     return TweenHandle(manager.Add(
         std::make_unique<FloatTweener>(manager, owner, std::move(getter), std::move(setter), to, duration)));
@@ -86,8 +86,8 @@ TweenHandle Tween::Float(Component& owner, std::function<float()> getter, std::f
 TweenHandle Tween::Jump(Component& owner, Transform& target, Vec3 worldTo, float power, int count, float duration,
                         bool snapping) {
     TweenManager& manager = Manager(owner);
-    return TweenHandle(manager.Add(
-        std::make_unique<JumpTweener>(manager, owner, target, worldTo, power, count, duration, snapping)));
+    return TweenHandle(
+        manager.Add(std::make_unique<JumpTweener>(manager, owner, target, worldTo, power, count, duration, snapping)));
 }
 
 TweenHandle Tween::ShakePosition(Component& owner, Transform& target, float duration, float strength, int vibrato,

@@ -17,11 +17,14 @@ thread_local TweenManager* t_cachedManager = nullptr;
 
 bool IsPending(const Object& object, WatchedObject::Kind kind) {
     switch (kind) {
-        case WatchedObject::Kind::Component: return static_cast<const Component&>(object).IsPendingDestroy();
+        case WatchedObject::Kind::Component:
+            return static_cast<const Component&>(object).IsPendingDestroy();
         case WatchedObject::Kind::Transform:
             return static_cast<const Transform&>(object).GetGameObject().IsPendingDestroy();
-        case WatchedObject::Kind::GameObject: return static_cast<const GameObject&>(object).IsPendingDestroy();
-        case WatchedObject::Kind::Other: return false;
+        case WatchedObject::Kind::GameObject:
+            return static_cast<const GameObject&>(object).IsPendingDestroy();
+        case WatchedObject::Kind::Other:
+            return false;
     }
     return false;
 }

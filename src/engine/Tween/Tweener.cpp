@@ -36,10 +36,13 @@ Tweener& Tweener::Root() {
 }
 
 bool Tweener::Targets(ObjectId id) const {
-    return std::any_of(_watched.begin(), _watched.end(), [id](const WatchedObject& w) { return w.isTarget && w.id == id; });
+    return std::any_of(_watched.begin(), _watched.end(),
+                       [id](const WatchedObject& w) { return w.isTarget && w.id == id; });
 }
 
-Engine& Tweener::GetEngine() const { return _manager.GetEngine(); }
+Engine& Tweener::GetEngine() const {
+    return _manager.GetEngine();
+}
 
 void Tweener::Watch(const Object& object, WatchedObject::Kind kind, bool isTarget) {
     _watched.push_back(WatchedObject{object.Id(), kind, isTarget});
@@ -76,7 +79,9 @@ void Tweener::SetCallback(TweenEvent event, std::function<void()> fn) {
     _callbacks[static_cast<int>(event)] = std::move(fn);
 }
 
-double Tweener::Elapsed() const { return _leg * _duration + std::clamp(_legTime, 0.0, _duration); }
+double Tweener::Elapsed() const {
+    return _leg * _duration + std::clamp(_legTime, 0.0, _duration);
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Kill and complete
@@ -118,7 +123,9 @@ void Tweener::KillNow() {
     FireKillCallbacks();
 }
 
-void Tweener::FireKillCallbacks() { Invoke(_callbacks[static_cast<int>(TweenEvent::Kill)], "OnKill"); }
+void Tweener::FireKillCallbacks() {
+    Invoke(_callbacks[static_cast<int>(TweenEvent::Kill)], "OnKill");
+}
 
 void Tweener::CompleteNow() {
     BusyScope busy(*this);

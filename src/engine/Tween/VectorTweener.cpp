@@ -10,18 +10,27 @@ VectorTweener::VectorTweener(TweenManager& manager, Component& owner, Transform&
 
 Vec3 VectorTweener::Read(const Transform& t) const {
     switch (_property) {
-        case Property::Position: return t.Position();
-        case Property::LocalPosition: return t.LocalPosition();
-        case Property::LocalScale: return t.LocalScale();
+        case Property::Position:
+            return t.Position();
+        case Property::LocalPosition:
+            return t.LocalPosition();
+        case Property::LocalScale:
+            return t.LocalScale();
     }
     return {};
 }
 
 void VectorTweener::Write(Transform& t, Vec3 value) const {
     switch (_property) {
-        case Property::Position: t.SetPosition(value); break;
-        case Property::LocalPosition: t.SetLocalPosition(value); break;
-        case Property::LocalScale: t.SetLocalScale(value); break;
+        case Property::Position:
+            t.SetPosition(value);
+            break;
+        case Property::LocalPosition:
+            t.SetLocalPosition(value);
+            break;
+        case Property::LocalScale:
+            t.SetLocalScale(value);
+            break;
     }
 }
 

@@ -14,8 +14,8 @@ public:
     enum class Property : uint8_t { Position, LocalPosition, LocalScale };
     static constexpr uint8_t kAxisX = 1, kAxisY = 2, kAxisZ = 4, kAllAxes = 7;
 
-    VectorTweener(TweenManager& manager, Component& owner, Transform& target, Property property, uint8_t axes,
-                  Vec3 to, float duration);
+    VectorTweener(TweenManager& manager, Component& owner, Transform& target, Property property, uint8_t axes, Vec3 to,
+                  float duration);
 
 protected:
     void Capture() override;

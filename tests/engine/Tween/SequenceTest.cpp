@@ -201,10 +201,9 @@ TEST_F(SequenceTest, ZeroLengthSequencesCompleteAtTheirFirstAdvance) {
 
 TEST_F(SequenceTest, ZeroLengthInfiniteLoopsAdvanceOneLoopPerFrame) {
     int sequenceCalls = 0, sequenceSteps = 0, tweenSteps = 0;
-    Sequence::Create(owner)
-        .AppendCallback([&] { ++sequenceCalls; })
-        .SetLoops(-1)
-        .OnStepComplete([&] { ++sequenceSteps; });
+    Sequence::Create(owner).AppendCallback([&] { ++sequenceCalls; }).SetLoops(-1).OnStepComplete([&] {
+        ++sequenceSteps;
+    });
     Transform& t = Target("t");
     Tween::MoveX(owner, t, 1, 0).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++tweenSteps; });
     for (int frame = 1; frame <= 5; ++frame) {

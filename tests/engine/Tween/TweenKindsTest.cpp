@@ -114,7 +114,8 @@ TEST_F(TweenKinds, ValueAfterEachFrame) {
         {"float through getter and setter",
          [&] {
              auto value = std::make_shared<float>(10);
-             Tween::Float(owner, [value] { return *value; }, [value](float v) { *value = v; }, 20, 0.1f)
+             Tween::Float(
+                 owner, [value] { return *value; }, [value](float v) { *value = v; }, 20, 0.1f)
                  .SetEase(Ease::Linear);
              return [value] { return *value; };
          },

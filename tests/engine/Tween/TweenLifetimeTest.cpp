@@ -154,13 +154,15 @@ TEST_F(TweenLifetime, DestroyedTargetOrOwnerEndsTweensSilently) {
         {"target of a tween nested in a sequence",
          [&](Transform& t, Owner& o) {
              Transform& other = Target("other");
-             Marked(Sequence::Create(o).Append(Tween::MoveX(o, other, 5, 0.1f)).Join(Tween::MoveX(o, t, 10, 0.1f)),
-                    "");
+             Marked(Sequence::Create(o).Append(Tween::MoveX(o, other, 5, 0.1f)).Join(Tween::MoveX(o, t, 10, 0.1f)), "");
          },
          false},
         {"owner of a float",
          [&](Transform&, Owner& o) {
-             Marked(Tween::Float(o, [] { return 0.0f; }, [&](float v) { events.push_back("set " + std::to_string(v)); }, 1, 0.1f), "");
+             Marked(
+                 Tween::Float(
+                     o, [] { return 0.0f; }, [&](float v) { events.push_back("set " + std::to_string(v)); }, 1, 0.1f),
+                 "");
          },
          true},
     };

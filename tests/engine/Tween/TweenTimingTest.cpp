@@ -61,7 +61,11 @@ TEST_F(TweenTiming, SingleTweenLoops) {
         {"incremental x2", 2, LoopType::Incremental, Ease::Linear, 0.04f, {5, 10, 15, 20, 20}},
         {"infinite restart", -1, LoopType::Restart, Ease::Linear, 0.04f, {5, 10, 5, 10, 5, 10}},
         // The backward leg is the forward one in reverse time, not its mirror image.
-        {"yoyo with OutQuad", 2, LoopType::Yoyo, Ease::OutQuad, 0.08f,
+        {"yoyo with OutQuad",
+         2,
+         LoopType::Yoyo,
+         Ease::OutQuad,
+         0.08f,
          {4.375f, 7.5f, 9.375f, 10, 9.375f, 7.5f, 4.375f, 0}},
     };
     for (const Row& row : rows) {
