@@ -89,16 +89,23 @@ bool SequenceTweener::MovePlayhead(double to, bool fire) {
     if (fire && !_timedCallbacks.empty() && !FireCallbacksOnTheWay(to, forward)) return false;
     if (!PlayTweensAt(to, forward, fire)) return false;
     _playhead = to;
+    // A move without callbacks is a jump: callbacks where it lands are still to be reached.
+    if (!fire) _landedByJump = true;
     return true;
 }
 
 bool SequenceTweener::FireCallbacksOnTheWay(double to, bool forward) {
-    const double lo = std::min(_playhead, to) - kTimeEpsilon;
-    const double hi = std::max(_playhead, to) + kTimeEpsilon;
+    // A callback fires when the playhead arrives at its time. Where the playhead already stands it has arrived
+    // before (a yoyo turn, a frame that did not move it), unless it jumped there (the start, a restart).
+    const double from = _playhead;
+    const bool includeFrom = std::exchange(_landedByJump, false);
     const size_t n = _timedCallbacks.size();
     for (size_t i = 0; i < n; ++i) {
         TimedCallback& c = _timedCallbacks[forward ? i : n - 1 - i];
-        if (c.time < lo || c.time > hi || c.firedVisit == _visit) continue;
+        const double pastFrom = forward ? c.time - from : from - c.time;
+        const double beforeTo = forward ? to - c.time : c.time - to;
+        if (c.firedVisit == _visit || beforeTo < -kTimeEpsilon) continue;
+        if (includeFrom ? pastFrom < -kTimeEpsilon : pastFrom <= kTimeEpsilon) continue;
         if (!PlayTweensAt(c.time, forward, true)) return false;
         _playhead = c.time;
         c.firedVisit = _visit;

@@ -16,7 +16,8 @@ namespace engine {
 // played to p with their own eases, in timeline order (reverse order when the playhead moves back), and capture
 // their start values when p first reaches them. Each callback fires when p first reaches its time in the current
 // loop, at most once per loop; when p passes several in one advance, the nested tweens are brought to each
-// callback's time before it fires.
+// callback's time before it fires. At a yoyo turn the playhead stays put, so a callback at the turning point fires
+// once, at the end of the loop that reached it.
 class SequenceTweener final : public Tweener {
 public:
     SequenceTweener(TweenManager& manager, Component& owner);
@@ -64,6 +65,7 @@ private:
     double _playhead = 0;
     uint64_t _visit = 1;
     bool _rewindPending = false;
+    bool _landedByJump = true;  // the playhead starts at 0 without having arrived there
 };
 
 }  // namespace engine

@@ -173,6 +173,32 @@ TEST_F(SequenceTest, RestartAndYoyoLoopsOfASequence) {
     }
 }
 
+TEST_F(SequenceTest, CallbacksFireOncePerLoopAndOnceAtAYoyoTurn) {
+    struct Row {
+        LoopType type;
+        Events expected;
+    };
+    const Row rows[] = {
+        {LoopType::Yoyo, {"zero@1", "mid@1", "end@2", "mid@3", "zero@4"}},
+        {LoopType::Restart, {"zero@1", "mid@1", "end@2", "zero@3", "mid@3", "end@4"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        const int64_t start = Frame();
+        auto mark = [&](std::string name) {
+            return [&, name] { events.push_back(name + "@" + std::to_string(Frame() - start)); };
+        };
+        Sequence::Create(owner)
+            .InsertCallback(0, mark("zero"))
+            .AppendInterval(0.04f)
+            .InsertCallback(0.02f, mark("mid"))
+            .AppendCallback(mark("end"))
+            .SetLoops(2, row.type);
+        Step(5);
+        EXPECT_EQ(TakeEvents(), row.expected);
+    }
+}
+
 TEST_F(SequenceTest, NestedYoyoSubSequence) {
     Transform& t = Target("t");
     Sequence inner = Sequence::Create(owner).Append(LinearX(t, 1, 0.04f)).SetLoops(2, LoopType::Yoyo);

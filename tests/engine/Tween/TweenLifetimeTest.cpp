@@ -18,6 +18,7 @@ namespace {
 class TweenLifetime : public TweenFixture {
 protected:
     TweenHandle LinearX(Transform& t, float to, float d) { return Tween::MoveX(owner, t, to, d).SetEase(Ease::Linear); }
+    TweenHandle LinearY(Transform& t, float to, float d) { return Tween::MoveY(owner, t, to, d).SetEase(Ease::Linear); }
     // All five slots marked with `prefix`.
     template <class H>
     H Marked(H handle, const std::string& prefix) {
@@ -124,6 +125,23 @@ TEST_F(TweenLifetime, CompleteJumpsToTheEndAndSkipsCallbacksNotReached) {
     EXPECT_NEAR(u.Position().x, 0, 1e-5);
     EXPECT_EQ(TakeEvents(), (Events{"pulse complete@4"}));
     EXPECT_FALSE(pulse.IsActive());
+
+    // From inside one of its own callbacks, Complete takes effect when that callback returns.
+    Transform& v = Target("v");
+    Sequence self;
+    self = Sequence::Create(owner)
+               .Append(LinearX(v, 1, 0.02f))
+               .AppendCallback([&] {
+                   self.Complete();
+                   events.push_back("completing");
+               })
+               .AppendCallback(Mark("skipped"))
+               .Append(LinearY(v, 2, 0.04f))
+               .OnComplete(Mark("complete"))
+               .OnKill(Mark("kill"));
+    Step();
+    EXPECT_EQ(v.Position(), (Vec3{1, 2, 0}));
+    EXPECT_EQ(TakeEvents(), (Events{"completing", "complete@5", "kill@5"}));
 }
 
 TEST_F(TweenLifetime, PauseHoldsValuesAndPlayResumes) {
