@@ -80,6 +80,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     _gameTime += _deltaTime;
     ++_frameCount;
 
+    RunHooks(Phase::Poll);
     StartPoint();
     FixedSteps();
     RunHooks(Phase::Input);
@@ -382,6 +383,7 @@ void Engine::FreeObject(GameObject& root) {
 void Engine::TearDown() {
     if (_tearingDown) return;
     _tearingDown = true;
+    _scenes->DiscardPending();
     for (Scene* scene : {_activeScene, _persistentScene.get(), &_staging}) {
         for (GameObject* root : scene->_roots) Destroy(*root);
     }
