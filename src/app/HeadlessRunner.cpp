@@ -8,6 +8,7 @@
 #include "engine/Driver/GameDriver.h"
 #include "engine/Driver/Script.h"
 #include "engine/Driver/ScriptRunner.h"
+#include "engine/Sdl/Screenshot.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ int RunHeadless(const AppOptions& options, const std::function<void(engine::Engi
     engine::Engine engine;
     setup(engine);
     engine::GameDriver driver(engine);
+    driver.Screenshot = [&engine](const std::string& path) { return engine::sdl::RenderToPng(engine, path); };
 
     int status = 0;
     if (script) {

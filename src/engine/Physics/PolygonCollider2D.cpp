@@ -1,5 +1,7 @@
 #include "engine/Physics/PolygonCollider2D.h"
 
+#include "engine/Render/Sprite.h"
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Physics/PolygonDecomposition.h"
@@ -23,5 +25,7 @@ void PolygonCollider2D::CollectLocalPieces(std::vector<ShapePiece>& out) const {
         for (Vec2 v : piece) p.Vertices.push_back(v + offset);
     }
 }
+
+void PolygonCollider2D::FromSpriteOutline(const Sprite& sprite) { SetPoints(sprite.OutlinePolygon()); }
 
 }  // namespace engine

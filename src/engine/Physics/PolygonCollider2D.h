@@ -7,12 +7,16 @@
 
 namespace engine {
 
+class Sprite;
+
 // A polygon outline in the object's space, shifted by `Offset`. Concave outlines and outlines of more than eight
 // points are split into convex pieces when the points are set; the pieces count as one collider everywhere.
 class PolygonCollider2D : public Collider2D {
 public:
     const std::vector<Vec2>& Points() const { return _points; }
     void SetPoints(std::span<const Vec2> points);
+    // The outline of the sprite, in local units around its pivot (the sprite's own traced outline).
+    void FromSpriteOutline(const Sprite& sprite);
 
 protected:
     void CollectLocalPieces(std::vector<ShapePiece>& out) const override;

@@ -7,7 +7,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/DrawList.h"
-#include "engine/Render/EffectsRandom.h"
+#include "engine/Services/Random.h"
 #include "engine/Render/SpriteCatalog.h"
 
 namespace engine {
@@ -70,11 +70,11 @@ Vec3 ParticleSystem::WorldScale() const { return GetTransform().LossyScale(); }
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(_particles.size()) >= MaxParticles) return;
-    EffectsRandom& rnd = EffectsRandom::Of(GetEngine());
+    IRandomSource& rnd = Random::Effects();
     Vec3 pos, dir{0, 1, 0};
     switch (ShapeType) {
         case ParticleShapeType::Circle: {
-            float a = rnd.Range(0, 2 * Pi), r = Radius * std::sqrt(rnd.Value());
+            float a = rnd.Range(0.0f, 2 * Pi), r = Radius * std::sqrt(rnd.Value());
             dir = {std::cos(a), std::sin(a), 0};
             pos = dir * r;
             break;

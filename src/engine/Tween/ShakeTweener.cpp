@@ -1,5 +1,7 @@
 #include "engine/Tween/ShakeTweener.h"
 
+#include "engine/Services/Random.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,9 +25,9 @@ void ShakeTweener::Capture() {
     Transform* t = _target.Get();
     if (!t) return;
     const Vec3 start = t->LocalPosition();
-    EffectsRandom& random = Manager().Effects();
+    IRandomSource& random = Random::Effects();
     _waypoints.assign(1, start);
-    float angle = random.Range(0, 360);
+    float angle = random.Range(0.0f, 360.0f);
     for (int k = 1; k < _segments; ++k) {
         if (k > 1) angle += 180 + random.Range(-_randomness / 2, _randomness / 2);
         const float scale = _fadeOut ? static_cast<float>(_segments - k) / _segments : 1.0f;

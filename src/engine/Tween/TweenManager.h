@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Core/Engine.h"
-#include "engine/Tween/EffectsRandom.h"
 #include "engine/Tween/TweenId.h"
 
 namespace engine {
@@ -29,7 +28,6 @@ public:
     static TweenManager* Current();
 
     Engine& GetEngine() const { return _engine; }
-    EffectsRandom& Effects() { return _effects; }
 
     // Takes a new top-level tween; it plays from the next tween phase on.
     TweenId Add(std::unique_ptr<Tweener> tween);
@@ -58,7 +56,6 @@ private:
     void Compact();
 
     Engine& _engine;
-    EffectsRandom _effects;
     std::vector<std::unique_ptr<Tweener>> _roots;  // creation order; null once nested
     std::vector<Slot> _slots;
     std::vector<uint32_t> _free;

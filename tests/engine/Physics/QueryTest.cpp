@@ -8,6 +8,7 @@
 #include "engine/Physics/Physics2D.h"
 #include "engine/Physics/PolygonCollider2D.h"
 #include "engine/Physics/PolygonDecomposition.h"
+#include "engine/Render/SpriteCatalog.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -167,6 +168,21 @@ TEST_F(Queries, ShapesThinnerThanTheSlopCatchNothing) {
     spiked.SetPoints(std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 3}, {0.4999f, 1}, {0, 1}});
     EXPECT_TRUE(spiked.OverlapPoint({10.5f, 0.5f}));
     EXPECT_FALSE(spiked.OverlapPoint({10.5f, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+class SpriteOutlineCollider : public testing_support::HeadlessEngine {};
+
+TEST_F(SpriteOutlineCollider, FollowsTheSpritesShapeNotItsRectangle) {
+    const engine::Sprite* disc = engine::SpriteCatalog::Find("engine_test_mask");  // a circle of radius 1
+    ASSERT_NE(disc, nullptr);
+    auto& poly = Create("disc").AddComponent<engine::PolygonCollider2D>();
+    poly.FromSpriteOutline(*disc);
+    EXPECT_TRUE(poly.OverlapPoint({0.6f, 0.6f}));
+    EXPECT_FALSE(poly.OverlapPoint({0.9f, 0.9f}));  // inside the sprite's rectangle, outside the disc
 }
 
 }  // namespace

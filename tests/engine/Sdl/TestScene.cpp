@@ -2,7 +2,8 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Render/Camera.h"
-#include "engine/Render/EffectsRandom.h"
+#include "engine/Services/RandomService.h"
+#include "engine/Services/SeededRandom.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/Screen.h"
@@ -47,7 +48,7 @@ void AddParticles(Engine& e) {
     ps.Radius = 1;
     ps.StartSize = 0.3f;
     ps.StartColor = Color{1, 0.9f, 0.1f, 1};
-    EffectsRandom::Of(e).Seed(7);
+    e.Get<RandomService>().SetEffectsSource(std::make_shared<SeededRandom>(7));
     ps.Emit(40);
 }
 

@@ -1,3 +1,5 @@
+#include "engine/Services/RandomService.h"
+#include "engine/Services/SeededRandom.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -202,14 +204,14 @@ TEST_F(TweenKinds, ShakeFollowsFadingWaypointsAndEndsOnTheStart) {
 
 TEST_F(TweenKinds, ShakeIsRepeatableForASeedAndSnaps) {
     auto path = [this](uint64_t seed, bool snapping) {
-        Engine().Get<TweenManager>().Effects().Seed(seed);
+        Engine().Get<RandomService>().SetEffectsSource(std::make_shared<SeededRandom>(seed));
         Transform& t = Target("t");
         Tween::ShakePosition(owner, t, 0.5f, Vec3{3, 1, 0}, 10, 90, snapping, false);
         return Trace(25, [&t] { return t.LocalPosition().x * 1000 + t.LocalPosition().y; });
     };
     EXPECT_EQ(path(7, false), path(7, false));
     EXPECT_NE(path(7, false), path(8, false));
-    Engine().Get<TweenManager>().Effects().Seed(7);
+    Engine().Get<RandomService>().SetEffectsSource(std::make_shared<SeededRandom>(7));
     Transform& t = Target("snapped");
     Tween::ShakePosition(owner, t, 0.5f, 3.0f, 10, 90, true);
     for (int i = 0; i < 25; ++i) {
