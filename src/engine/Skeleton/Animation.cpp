@@ -59,6 +59,19 @@ void ApplyBone(const BoneTimeline& timeline, Bone& bone, float time, float alpha
         bone.scaleY += (setup.scaleY * factor.y - bone.scaleY) * alpha;
     }
 }
+const BoneTimeline* BoneTimelineOf(const std::vector<BoneTimeline>& list, int bone) {
+    for (const BoneTimeline& t : list) {
+        if (t.bone == bone) return &t;
+    }
+    return nullptr;
+}
+
+const SlotTimeline* SlotTimelineOf(const std::vector<SlotTimeline>& list, int slot) {
+    for (const SlotTimeline& t : list) {
+        if (t.slot == slot) return &t;
+    }
+    return nullptr;
+}
 }  // namespace
 
 Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones,
@@ -79,6 +92,30 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
         }
         if (!timeline.color.empty()) {
             slot.color = Color::LerpUnclamped(slot.color, SampleColor(timeline.color, time), alpha);
+        }
+    }
+}
+
+void Animation::MixOut(Skeleton& skeleton, const Animation& next, float alpha) const {
+    for (const BoneTimeline& mine : _bones) {
+        const BoneTimeline* theirs = BoneTimelineOf(next._bones, mine.bone);
+        Bone& bone = skeleton.Bones()[mine.bone];
+        const BoneData& setup = *bone.data;
+        if (!mine.rotate.empty() && (!theirs || theirs->rotate.empty())) bone.rotation += (setup.rotation - bone.rotation) * alpha;
+        if (!mine.translate.empty() && (!theirs || theirs->translate.empty())) {
+            bone.x += (setup.x - bone.x) * alpha;
+            bone.y += (setup.y - bone.y) * alpha;
+        }
+        if (!mine.scale.empty() && (!theirs || theirs->scale.empty())) {
+            bone.scaleX += (setup.scaleX - bone.scaleX) * alpha;
+            bone.scaleY += (setup.scaleY - bone.scaleY) * alpha;
+        }
+    }
+    for (const SlotTimeline& mine : _slots) {
+        const SlotTimeline* theirs = SlotTimelineOf(next._slots, mine.slot);
+        Slot& slot = skeleton.Slots()[mine.slot];
+        if (!mine.color.empty() && (!theirs || theirs->color.empty())) {
+            slot.color = Color::LerpUnclamped(slot.color, slot.data->color, alpha);
         }
     }
 }

@@ -65,6 +65,9 @@ public:
     // Poses `skeleton` at `time` seconds into the animation, moving keyed values `alpha` of the way from where they
     // are (1: exactly the animation's pose). Slot attachments switch whatever the alpha.
     void Apply(Skeleton& skeleton, float time, float alpha) const;
+    // During a crossfade to `next`: moves what this animation keys and `next` does not `alpha` of the way back to
+    // the setup pose, so the fade ends where `next` alone would be.
+    void MixOut(Skeleton& skeleton, const Animation& next, float alpha) const;
 
 private:
     std::string _name;

@@ -161,6 +161,7 @@ void AnimationState::Apply() {
         float alpha = _mixingFrom && _current->mixDuration > 0 ? std::min(1.0f, _current->mixTime / _current->mixDuration)
                                                                : 1.0f;
         _current->animation->Apply(*_posed, timeIn(*_current), alpha);
+        if (_mixingFrom) _mixingFrom->animation->MixOut(*_posed, *_current->animation, alpha);
     }
     _posed->UpdateWorldTransform();
 }
