@@ -34,7 +34,9 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (backend) _backend = std::move(backend);
 }
 
-HeadlessAudioBackend* Audio::Headless() { return dynamic_cast<HeadlessAudioBackend*>(_backend.get()); }
+HeadlessAudioBackend* Audio::Headless() {
+    return dynamic_cast<HeadlessAudioBackend*>(_backend.get());
+}
 
 void Audio::Track(AudioSource& source) {
     WeakRef<AudioSource> ref(&source);

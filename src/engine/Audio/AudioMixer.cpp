@@ -9,8 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 4> kExposedNames = {"MasterVolume", "SoundVolume", "VoiceVolume",
-                                                           "MusicVolume"};
+constexpr std::array<std::string_view, 4> kExposedNames = {"MasterVolume", "SoundVolume", "VoiceVolume", "MusicVolume"};
 }
 
 int AudioMixer::IndexOf(std::string_view name) {

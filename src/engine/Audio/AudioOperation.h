@@ -7,7 +7,16 @@
 
 namespace engine {
 
-enum class AudioOperationKind : int { Play = 0, PlayOneShot = 1, Stop = 2, Volume = 3, Loop = 4, Clip = 5, Mute = 6, Pitch = 7 };
+enum class AudioOperationKind : int {
+    Play = 0,
+    PlayOneShot = 1,
+    Stop = 2,
+    Volume = 3,
+    Loop = 4,
+    Clip = 5,
+    Mute = 6,
+    Pitch = 7
+};
 ENGINE_ENUM_NAMES(AudioOperationKind, Play, PlayOneShot, Stop, Volume, Loop, Clip, Mute, Pitch)
 
 // One call on an audio source, as the headless recorder keeps it. `clip` names the clip played once or set as

@@ -16,9 +16,9 @@ struct AudioSnapshotVoice {
     double position = 0;                      // seconds into the clip
     double length = 0;                        // the clip's listed length
     float pitch = 1;
-    float gain = 1;                           // every factor multiplied: one-shot scale, volume, mute, groups
+    float gain = 1;  // every factor multiplied: one-shot scale, volume, mute, groups
     bool loop = false;
-    float placeholderToneHz = 0;              // a placeholder with 0 here is silent
+    float placeholderToneHz = 0;  // a placeholder with 0 here is silent
 };
 
 // Everything the device needs to render until the next frame's push.

@@ -53,7 +53,9 @@ void AudioSource::SetMute(bool mute) {
     _mute = mute;
 }
 
-float AudioSource::Time() const { return _own ? static_cast<float>(_own->position) : 0.0f; }
+float AudioSource::Time() const {
+    return _own ? static_cast<float>(_own->position) : 0.0f;
+}
 
 void AudioSource::SetTime(float seconds) {
     if (!_own) return;

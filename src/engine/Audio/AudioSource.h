@@ -27,7 +27,7 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);  // kept within 0..1
     float Pitch() const { return _pitch; }
-    void SetPitch(float pitch);    // kept within 0..3; 0 holds the position
+    void SetPitch(float pitch);  // kept within 0..3; 0 holds the position
     bool Mute() const { return _mute; }
     void SetMute(bool mute);
     AudioMixerGroup OutputGroup() const { return _group; }

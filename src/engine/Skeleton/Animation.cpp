@@ -74,8 +74,8 @@ const SlotTimeline* SlotTimelineOf(const std::vector<SlotTimeline>& list, int sl
 }
 }  // namespace
 
-Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones,
-                     std::vector<SlotTimeline> slots, std::vector<EventKey> events)
+Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones, std::vector<SlotTimeline> slots,
+                     std::vector<EventKey> events)
     : _name(std::move(name)),
       _duration(duration),
       _bones(std::move(bones)),
@@ -101,7 +101,8 @@ void Animation::MixOut(Skeleton& skeleton, const Animation& next, float alpha) c
         const BoneTimeline* theirs = BoneTimelineOf(next._bones, mine.bone);
         Bone& bone = skeleton.Bones()[mine.bone];
         const BoneData& setup = *bone.data;
-        if (!mine.rotate.empty() && (!theirs || theirs->rotate.empty())) bone.rotation += (setup.rotation - bone.rotation) * alpha;
+        if (!mine.rotate.empty() && (!theirs || theirs->rotate.empty()))
+            bone.rotation += (setup.rotation - bone.rotation) * alpha;
         if (!mine.translate.empty() && (!theirs || theirs->translate.empty())) {
             bone.x += (setup.x - bone.x) * alpha;
             bone.y += (setup.y - bone.y) * alpha;

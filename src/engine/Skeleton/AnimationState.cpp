@@ -33,7 +33,8 @@ AnimationState::AnimationState(SkeletonDataPtr data, Skeleton* posed, WeakRef<Co
     : _data(std::move(data)), _posed(posed), _owner(owner), _hasOwner(!owner.IsEmpty()) {}
 
 TrackEntry AnimationState::SetAnimation(int track, std::string_view animationName, bool loop) {
-    if (track != 0) throw SkeletonError("AnimationState.SetAnimation: only track 0 plays, not " + std::to_string(track));
+    if (track != 0)
+        throw SkeletonError("AnimationState.SetAnimation: only track 0 plays, not " + std::to_string(track));
     const Animation* animation = _data.SkeletonData().FindAnimation(animationName);
     if (!animation) {
         throw SkeletonError("AnimationState.SetAnimation: no animation \"" + std::string(animationName) +
@@ -158,8 +159,8 @@ void AnimationState::Apply() {
     _posed->SetBonesToSetupPose();
     if (_mixingFrom) _mixingFrom->animation->Apply(*_posed, timeIn(*_mixingFrom), 1.0f);
     if (_current && _current->eligible) {
-        float alpha = _mixingFrom && _current->mixDuration > 0 ? std::min(1.0f, _current->mixTime / _current->mixDuration)
-                                                               : 1.0f;
+        float alpha =
+            _mixingFrom && _current->mixDuration > 0 ? std::min(1.0f, _current->mixTime / _current->mixDuration) : 1.0f;
         _current->animation->Apply(*_posed, timeIn(*_current), alpha);
         if (_mixingFrom) _mixingFrom->animation->MixOut(*_posed, *_current->animation, alpha);
     }
@@ -196,10 +197,18 @@ void AnimationState::Dispatch(const Queued& item) {
     TrackEntryState& e = *item.entry;
     auto call = [&] {
         switch (item.kind) {
-            case Kind::Start: e.start.Invoke(handle); break;
-            case Kind::Event: e.custom.Invoke(handle, *item.event); break;
-            case Kind::Complete: e.complete.Invoke(handle); break;
-            case Kind::End: e.end.Invoke(handle); break;
+            case Kind::Start:
+                e.start.Invoke(handle);
+                break;
+            case Kind::Event:
+                e.custom.Invoke(handle, *item.event);
+                break;
+            case Kind::Complete:
+                e.complete.Invoke(handle);
+                break;
+            case Kind::End:
+                e.end.Invoke(handle);
+                break;
         }
     };
     const char* name = KindName(static_cast<int>(item.kind));

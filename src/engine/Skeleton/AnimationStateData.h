@@ -8,7 +8,8 @@ namespace engine {
 // DefaultMix starts at the data's value and belongs to this state alone; it may be changed at any time.
 class AnimationStateData {
 public:
-    explicit AnimationStateData(engine::SkeletonDataPtr data) : DefaultMix(data->DefaultMix()), _data(std::move(data)) {}
+    explicit AnimationStateData(engine::SkeletonDataPtr data)
+        : DefaultMix(data->DefaultMix()), _data(std::move(data)) {}
 
     const engine::SkeletonData& SkeletonData() const { return *_data; }
 

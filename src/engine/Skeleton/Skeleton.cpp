@@ -33,7 +33,8 @@ void Skeleton::SetSkin(SkinPtr skin) {
         if (!slot.attachment) continue;
         int index = static_cast<int>(i);
         if (_skin->GetAttachment(index, slot.attachment->name) != slot.attachment) continue;
-        if (AttachmentPtr replacement = skin->GetAttachment(index, slot.attachment->name)) slot.attachment = replacement;
+        if (AttachmentPtr replacement = skin->GetAttachment(index, slot.attachment->name))
+            slot.attachment = replacement;
     }
     _skin = std::move(skin);
 }

@@ -1,7 +1,7 @@
 #include "engine/Skeleton/SkeletonJson.h"
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/Skeleton/SkeletonError.h"
 
@@ -174,8 +174,8 @@ void CheckTime(const Reader& r, float time, float previous, float duration, cons
 }
 
 template <class Key, class ReadKey>
-std::vector<Key> ReadKeys(const Reader& r, const Json& owner, const char* member, const std::string& at,
-                          float duration, ReadKey readKey) {
+std::vector<Key> ReadKeys(const Reader& r, const Json& owner, const char* member, const std::string& at, float duration,
+                          ReadKey readKey) {
     std::vector<Key> keys;
     const Json& list = r.Array(owner, member, at);
     for (size_t i = 0; i < list.size(); ++i) {
@@ -226,12 +226,12 @@ std::vector<SlotTimeline> ReadSlotTimelines(const Reader& r, const Json& anim, c
         t.slot = IndexOf(slots, slotName);
         if (t.slot < 0) r.Fail(slotAt, "unknown slot");
         r.RequireObject(value, slotAt);
-        t.attachment = ReadKeys<AttachmentKey>(r, value, "attachment", slotAt, duration,
-                                               [&](const Json& k, const std::string& a) {
-                                                   const Json& n = k.contains("name") ? k["name"] : Json();
-                                                   if (!n.is_null() && !n.is_string()) r.Fail(a + "/name", "expected a name or null");
-                                                   return AttachmentKey{0, n.is_null() ? "" : n.get<std::string>()};
-                                               });
+        t.attachment =
+            ReadKeys<AttachmentKey>(r, value, "attachment", slotAt, duration, [&](const Json& k, const std::string& a) {
+                const Json& n = k.contains("name") ? k["name"] : Json();
+                if (!n.is_null() && !n.is_string()) r.Fail(a + "/name", "expected a name or null");
+                return AttachmentKey{0, n.is_null() ? "" : n.get<std::string>()};
+            });
         t.color = ReadKeys<ColorKey>(r, value, "color", slotAt, duration, [&](const Json& k, const std::string& a) {
             return ColorKey{0, r.ReadColor(k, "color", a), r.Curve(k, a)};
         });

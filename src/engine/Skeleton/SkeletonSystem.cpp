@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 // Skeletons go first in the animation phase, before animators and particles.
 constexpr int kAnimationOrder = -100;
-}
+}  // namespace
 
 SkeletonSystem::SkeletonSystem(Engine& engine) : _engine(engine) {
     engine.AddPhaseHook(Phase::Animation, kAnimationOrder, [this] { RunPhase(); });

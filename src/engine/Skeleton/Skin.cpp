@@ -7,8 +7,12 @@ struct KeyView {
     int slot;
     std::string_view name;
 };
-bool operator<(const Skin::Key& a, const KeyView& b) { return a.first < b.slot || (a.first == b.slot && a.second < b.name); }
-bool operator<(const KeyView& a, const Skin::Key& b) { return a.slot < b.first || (a.slot == b.first && a.name < b.second); }
+bool operator<(const Skin::Key& a, const KeyView& b) {
+    return a.first < b.slot || (a.first == b.slot && a.second < b.name);
+}
+bool operator<(const KeyView& a, const Skin::Key& b) {
+    return a.slot < b.first || (a.slot == b.first && a.name < b.second);
+}
 }  // namespace
 
 AttachmentPtr Skin::GetAttachment(int slot, std::string_view name) const {

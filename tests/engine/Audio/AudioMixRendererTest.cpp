@@ -23,7 +23,9 @@ std::shared_ptr<const AudioPcm> Ramp(int frames) {
     return pcm;
 }
 
-AudioSnapshot One(AudioSnapshotVoice voice) { return AudioSnapshot{{voice}}; }
+AudioSnapshot One(AudioSnapshotVoice voice) {
+    return AudioSnapshot{{voice}};
+}
 
 std::vector<float> Render(AudioMixRenderer& mixer, const AudioSnapshot& snapshot, int frames) {
     std::vector<float> out(2 * frames, 99.0f);

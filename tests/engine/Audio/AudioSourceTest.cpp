@@ -45,28 +45,38 @@ TEST_F(AudioSourceTest, IsPlayingFrameByFrameFollowsClipLengthsAndOperations) {
         {"play once ends after its length", {{0, own("test_blip_100ms")}}, "1111100"},
         {"looping own clip goes on", {{0, own("test_blip_100ms", true)}}, "1111111111"},
         {"stop cuts the own clip", {{0, own("test_loop_200ms", true)}, {2, stop}}, "1100000"},
-        {"stop cuts one-shots too", {{0, own("test_loop_200ms", true)}, {0, oneShot("test_voice_300ms")}, {3, stop}},
+        {"stop cuts one-shots too",
+         {{0, own("test_loop_200ms", true)}, {0, oneShot("test_voice_300ms")}, {3, stop}},
          "1110000"},
         {"a one-shot keeps the source playing", {{0, oneShot("test_blip_100ms")}}, "1111100"},
         {"play during a one-shot lets it sound on",
-         {{0, oneShot("test_voice_300ms")}, {1, own("test_blip_100ms")}}, "1111111111111110"},
+         {{0, oneShot("test_voice_300ms")}, {1, own("test_blip_100ms")}},
+         "1111111111111110"},
         {"the later of own clip and one-shot ends it",
-         {{0, oneShot("test_blip_100ms")}, {2, own("test_blip_100ms")}}, "111111100"},
-        {"mute keeps it running", {{0, own("test_blip_100ms")}, {1, [](auto&, AudioSource& s) { s.SetMute(true); }},
-                                   {3, [](auto&, AudioSource& s) { s.SetMute(false); }}},
+         {{0, oneShot("test_blip_100ms")}, {2, own("test_blip_100ms")}},
+         "111111100"},
+        {"mute keeps it running",
+         {{0, own("test_blip_100ms")},
+          {1, [](auto&, AudioSource& s) { s.SetMute(true); }},
+          {3, [](auto&, AudioSource& s) { s.SetMute(false); }}},
          "1111100"},
-        {"pitch 2 ends in half the time", {{0, [](auto& t, AudioSource& s) {
-                                                s.SetPitch(2);
-                                                PlayOwn(t, s, "test_blip_100ms", false);
-                                            }}},
+        {"pitch 2 ends in half the time",
+         {{0,
+           [](auto& t, AudioSource& s) {
+               s.SetPitch(2);
+               PlayOwn(t, s, "test_blip_100ms", false);
+           }}},
          "111000"},
-        {"pitch 0 holds the position", {{0, [](auto& t, AudioSource& s) {
-                                             s.SetPitch(0);
-                                             PlayOwn(t, s, "test_blip_100ms", false);
-                                         }}},
+        {"pitch 0 holds the position",
+         {{0,
+           [](auto& t, AudioSource& s) {
+               s.SetPitch(0);
+               PlayOwn(t, s, "test_blip_100ms", false);
+           }}},
          "11111111"},
-        {"a new clip stops the own clip", {{0, own("test_loop_200ms", true)},
-                                           {2, [](auto& t, AudioSource& s) { s.SetClip(t.Clip("test_blip_100ms")); }}},
+        {"a new clip stops the own clip",
+         {{0, own("test_loop_200ms", true)},
+          {2, [](auto& t, AudioSource& s) { s.SetClip(t.Clip("test_blip_100ms")); }}},
          "110000"},
     };
     for (const TimingCase& c : cases) {
@@ -156,9 +166,14 @@ TEST_F(AudioSourceTest, RecorderKeepsEveryOperationWithItsFrame) {
     source.Stop();
     using K = AudioOperationKind;
     std::vector<AudioOperation> expected = {
-        {0, K::Volume, "", 0.5f},          {2, K::Clip, "test_loop_200ms", 0},   {2, K::Loop, "", 1},
-        {2, K::Play, "test_loop_200ms", 0}, {3, K::PlayOneShot, "test_blip_100ms", 0.25f},
-        {3, K::Mute, "", 1},                {3, K::Pitch, "", 3},                  {3, K::Stop, "", 0},
+        {0, K::Volume, "", 0.5f},
+        {2, K::Clip, "test_loop_200ms", 0},
+        {2, K::Loop, "", 1},
+        {2, K::Play, "test_loop_200ms", 0},
+        {3, K::PlayOneShot, "test_blip_100ms", 0.25f},
+        {3, K::Mute, "", 1},
+        {3, K::Pitch, "", 3},
+        {3, K::Stop, "", 0},
     };
     EXPECT_EQ(Recorder().Operations(source), expected);
 }

@@ -23,18 +23,22 @@ struct DispatchCase {
 TEST_F(AnimationStateTest, CallbacksArriveInOrder) {
     std::vector<DispatchCase> cases = {
         {"a non-looping entry completes once and holds",
-         [](auto& t, auto& a, auto&) { t.Play(a, "Once", false); }, 8,
+         [](auto& t, auto& a, auto&) { t.Play(a, "Once", false); },
+         8,
          {"1 Start A:Once", "1 Event Zero_event of A:Once", "5 Event End_event of A:Once", "5 Complete A:Once"}},
         {"a looping entry crosses two loops in one long frame, in time order",
-         [](auto& t, auto& a, auto&) { t.Play(a, "Loop", true, 12); }, 1,
+         [](auto& t, auto& a, auto&) { t.Play(a, "Loop", true, 12); },
+         1,
          {"1 Start A:Loop", "1 Event Goes_event of A:Loop", "1 Event End_event of A:Loop", "1 Complete A:Loop",
           "1 Event Goes_event of A:Loop", "1 Event End_event of A:Loop", "1 Complete A:Loop",
           "1 Event Goes_event of A:Loop"}},
         {"time scale 0 holds the first pose and never completes",
-         [](auto& t, auto& a, auto&) { t.Play(a, "Once", false, 0); }, 20,
+         [](auto& t, auto& a, auto&) { t.Play(a, "Once", false, 0); },
+         20,
          {"1 Start A:Once", "1 Event Zero_event of A:Once"}},
         {"a looping entry of no length completes once per update",
-         [](auto& t, auto& a, auto&) { t.Play(a, "Empty", true); }, 3,
+         [](auto& t, auto& a, auto&) { t.Play(a, "Empty", true); },
+         3,
          {"1 Start A:Empty", "1 Complete A:Empty", "2 Complete A:Empty", "3 Complete A:Empty"}},
         {"set inside Complete: the old entry ends in the same drain, the new one starts next frame",
          [](auto& t, auto& a, auto&) {
@@ -68,25 +72,29 @@ TEST_F(AnimationStateTest, CallbacksArriveInOrder) {
              t.Engine().Step(2);
              t.Play(a, "Idle", true);
          },
-         1, {"1 Start A:Loop", "2 Event Goes_event of A:Loop", "3 End A:Loop", "3 Start A:Idle"}},
+         1,
+         {"1 Start A:Loop", "2 Event Goes_event of A:Loop", "3 End A:Loop", "3 Start A:Idle"}},
         {"replaced before its first update: it only ends",
          [](auto& t, auto& a, auto&) {
              t.Play(a, "Once", false);
              t.Play(a, "Idle", true);
          },
-         1, {"1 End A:Once", "1 Start A:Idle"}},
+         1,
+         {"1 End A:Once", "1 Start A:Idle"}},
         {"playing the animation already playing makes a new entry",
          [](auto& t, auto& a, auto&) {
              t.Play(a, "Idle", true);
              t.Engine().Step();
              t.Play(a, "Idle", true);
          },
-         1, {"1 Start A:Idle", "2 End A:Idle", "2 Start A:Idle"}},
+         1,
+         {"1 Start A:Idle", "2 End A:Idle", "2 Start A:Idle"}},
         {"a destroyed skeleton gets no further callbacks",
          [](auto& t, auto& a, auto&) {
              t.Play(a, "Once", false).Start().Add([&a](TrackEntry) { Destroy(a.GetGameObject()); }).Release();
          },
-         3, {"1 Start A:Once"}},
+         3,
+         {"1 Start A:Once"}},
     };
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,10 +30,13 @@ TEST_F(SkeletonComponentTest, UiSkeletonRebuildInsideItsOwnCallbackDropsOldEntri
         e.End().Add([&, name](TrackEntry) { calls.push_back(std::string("End ") + name); }).Release();
         return e;
     };
-    play("Once").Complete().Add([&](TrackEntry) {
-        ui.Initialize(true);
-        play("Idle");
-    }).Release();
+    play("Once")
+        .Complete()
+        .Add([&](TrackEntry) {
+            ui.Initialize(true);
+            play("Idle");
+        })
+        .Release();
     Step(6);
     EXPECT_EQ(calls, (std::vector<std::string>{"Start Once", "Start Idle"}));
 }

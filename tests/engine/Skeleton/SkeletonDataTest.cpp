@@ -41,14 +41,17 @@ TEST(SkeletonJson, BrokenFilesNameTheFieldAndTheRule) {
          "skeletons/broken.json: /skins/default/s/a/height: required"},
         {"{" + bones + ", " + skins + R"(, "animations": {"Go": {}}})",
          "skeletons/broken.json: /animations/Go/duration: required"},
-        {"{" + bones + ", " + skins + R"(, "animations": {"Go": {"duration": 1, "events": [{"time": 0, "name": "X"}]}}})",
+        {"{" + bones + ", " + skins +
+             R"(, "animations": {"Go": {"duration": 1, "events": [{"time": 0, "name": "X"}]}}})",
          "skeletons/broken.json: /animations/Go/events/0/name: not one of the skeleton's events"},
         {"{" + bones + ", " + skins +
              R"(, "animations": {"Go": {"duration": 1, "bones": {"root": {"rotate": [{"time": 0.5}, {"time": 0.2}]}}}}})",
          "skeletons/broken.json: /animations/Go/bones/root/rotate/1/time: key times run in order"},
-        {"{" + bones + ", " + skins + R"(, "animations": {"Go": {"duration": 1, "slots": {"s": {"color": [{"time": 2}]}}}}})",
+        {"{" + bones + ", " + skins +
+             R"(, "animations": {"Go": {"duration": 1, "slots": {"s": {"color": [{"time": 2}]}}}}})",
          "skeletons/broken.json: /animations/Go/slots/s/color/0/time: key times lie within [0, duration]"},
-        {"{" + bones + ", " + skins + R"(, "defaultMix": "slow"})", "skeletons/broken.json: /defaultMix: expected number"},
+        {"{" + bones + ", " + skins + R"(, "defaultMix": "slow"})",
+         "skeletons/broken.json: /defaultMix: expected number"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
