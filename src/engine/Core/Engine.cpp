@@ -80,6 +80,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     _gameTime += _deltaTime;
     ++_frameCount;
 
+    RunHooks(Phase::Poll);
     StartPoint();
     FixedSteps();
     RunHooks(Phase::Input);

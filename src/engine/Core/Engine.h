@@ -23,6 +23,7 @@ class SceneManager;
 
 // Phases of a frame that engine modules hook into, in frame order (see Engine::RunFrame).
 enum class Phase {
+    Poll,        // first in a frame (not while paused): queued OS and scripted input becomes this frame's state
     FixedStep,   // after FixedUpdate of each fixed step: physics, then trigger callbacks
     Input,       // pointer and UI dispatch
     Tweens,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Core/Engine.h"
@@ -22,6 +23,12 @@ public:
     virtual void PointerUp(const PointerEvent& event) = 0;
     // Raycast-target elements under a screen point, topmost first, over every active canvas.
     virtual std::vector<WeakRef<GameObject>> RaycastAll(Vec2 screen) const = 0;
+    // Called once per input phase after every pointer's down, drag and up: the UI delivers the clicks it found.
+    virtual void DeliverClicks() {}
+    // For the test and script driver: the screen centre of a UI element's rect, when the object is one.
+    virtual std::optional<Vec2> ScreenRectCentre(const GameObject& /*element*/) const { return std::nullopt; }
+    // For the test and script driver: whether a UI graphic on the object draws (under its canvas groups' alpha).
+    virtual bool IsDrawn(const GameObject& /*element*/) const { return false; }
 };
 
 class UiInput : public EngineModule {

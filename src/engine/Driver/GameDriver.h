@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Vec.h"
+#include "engine/Input/Key.h"
+
+namespace engine {
+
+class Engine;
+
+// Drives a headless engine the way a player would, for end-to-end tests and headless scripts: finds objects by
+// their path from a scene root, feeds scripted input and steps frames.
+//
+// Scripted input goes through the engine's input queue, so it is applied at the next frame's poll exactly as the
+// window front end's events are. The plain Pointer/Key calls only queue; the gestures (Tap, Drag, HoldStill,
+// PressKey and the *Object forms) also step the frames they take. Gestures use pointer id 0.
+class GameDriver {
+public:
+    explicit GameDriver(Engine& engine);
+
+    Engine& GetEngine() const { return _engine; }
+
+    // ---- Time
+    void Step(int frames = 1);
+    // Frames of the engine's frame time covering `seconds` (rounded to the nearest frame).
+    void Wait(double seconds);
+    // Steps until `done` holds (checked before each frame); false after `timeoutSeconds` of game time.
+    bool WaitFor(const std::function<bool()>& done, double timeoutSeconds);
+    void Pause(bool paused);
+
+    // ---- Objects. Pointers are valid within the current call.
+    // "Root/Child/Grandchild" from a root of a live scene; with several objects of one name, any that completes
+    // the path. Inactive objects only on request.
+    GameObject* Find(std::string_view path, bool includeInactive = false) const;
+    // Why Find fails: the deepest part of the path that exists and the name missing under it.
+    std::string DescribeMissing(std::string_view path, bool includeInactive = false) const;
+    // Every object with that name, in hierarchy order.
+    std::vector<GameObject*> FindAll(std::string_view name, bool includeInactive = false) const;
+    // Active, not being destroyed, and drawn: an enabled renderer, or a UI graphic the UI reports as drawn.
+    bool IsVisible(const GameObject& go) const;
+    // Every live scene's objects, indented, with their components; for failure messages.
+    std::string DumpHierarchy() const;
+    const std::string& ActiveSceneName() const;
+    // Where a tap on the object lands, in screen pixels: its first collider's bounds centre, else its UI rect's
+    // centre, else its position.
+    Vec2 ScreenPointOf(const GameObject& go) const;
+    Vec2 WorldToScreen(Vec3 world) const;
+
+    // ---- Scripted input, queued for the next frame
+    void PointerDown(int id, Vec2 screen);
+    void PointerMove(int id, Vec2 screen);
+    void PointerUp(int id, Vec2 screen);
+    void PointerDownWorld(int id, Vec3 world) { PointerDown(id, WorldToScreen(world)); }
+    void PointerMoveWorld(int id, Vec3 world) { PointerMove(id, WorldToScreen(world)); }
+    void PointerUpWorld(int id, Vec3 world) { PointerUp(id, WorldToScreen(world)); }
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+
+    // ---- Gestures, stepping
+    // Down, a frame, up, a frame.
+    void Tap(Vec3 world);
+    void TapScreen(Vec2 screen);
+    // Down, a frame; then one move per frame over `seconds` (at least one); up at the end, a frame.
+    void Drag(Vec3 from, Vec3 to, double seconds);
+    void DragScreen(Vec2 from, Vec2 to, double seconds);
+    // Frames pass with every held pointer kept still.
+    void HoldStill(double seconds) { Wait(seconds); }
+    // Down, a frame, up, a frame.
+    void PressKey(Key key);
+    // The same on an active object found by path; false when the path finds none.
+    bool TapObject(std::string_view path);
+    bool DragObject(std::string_view path, Vec3 toWorld, double seconds);
+    // Down on the object, HoldStill(seconds), up, a frame.
+    bool HoldObject(std::string_view path, double seconds);
+
+    // Renders the current frame to a PNG file; set by the renderer when one is available. Returns success.
+    std::function<bool(const std::string& file)> Screenshot;
+
+    static constexpr int kGesturePointer = 0;
+
+private:
+    Engine& _engine;
+};
+
+}  // namespace engine

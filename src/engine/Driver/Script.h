@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/Vec.h"
+#include "engine/Input/Key.h"
+
+namespace engine {
+
+enum class ScriptOp { Wait, Tap, TapAt, Drag, DragAt, Hold, Key, Pause, Resume, ExpectLog, ExpectNoLog, Screenshot };
+
+struct ScriptCommand {
+    int line = 0;
+    ScriptOp op = ScriptOp::Wait;
+    std::string path;    // tap, drag (from), hold
+    std::string target;  // drag (to)
+    std::string text;    // expect-log, expect-no-log, screenshot
+    Vec2 from, to;       // tap-at (from), drag-at
+    double seconds = 0;  // wait, drag, drag-at, hold
+    engine::Key key = engine::Key::Escape;
+};
+
+// A headless script: one command a line, blank lines and lines starting with '#' ignored.
+//
+//   wait SECONDS                  tap PATH                      tap-at X Y
+//   drag PATH to PATH [SECONDS]   drag-at X1 Y1 X2 Y2 [SECONDS] hold PATH SECONDS
+//   key NAME                      pause                         resume
+//   expect-log TEXT               expect-no-log TEXT            screenshot FILE
+//
+// Paths and texts run to the end of the line (so they may hold spaces and '#'); drag's optional SECONDS
+// (default 0.5) is a number after the second path. Coordinates are world units.
+class Script {
+public:
+    // The commands, or an error naming the file and line of the first bad one.
+    static std::optional<Script> Parse(std::string_view text, std::string_view fileName, std::string& error);
+    static std::optional<Script> Load(const std::string& file, std::string& error);
+
+    const std::vector<ScriptCommand>& Commands() const { return _commands; }
+    const std::string& FileName() const { return _fileName; }
+
+private:
+    std::vector<ScriptCommand> _commands;
+    std::string _fileName;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include <string>
+#include <vector>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/Log.h"
+#include "engine/Driver/GameDriver.h"
+#include "engine/Driver/Script.h"
+#include "engine/Driver/ScriptRunner.h"
+#include "engine/Physics/BoxCollider2D.h"
+#include "support/HeadlessEngine.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Script, ParsesEveryCommandWithPathsAndTextsToTheEndOfTheLine) {
+    std::string error;
+    auto script = Script::Parse(
+        "# a comment\n"
+        "\n"
+        "wait 2.5\n"
+        "tap Game Scene/Start Button\n"
+        "tap-at 1 -2\n"
+        "drag Tools/Big Brush to Car/Wheel 0.25\n"
+        "drag A to B\n"
+        "drag-at 0 0 3 4\n"
+        "hold Tools/Pump 1.5\n"
+        "key escape\n"
+        "pause\n"
+        "resume\n"
+        "expect-log <color=#FF0000>Paint</color> 95 %\n"
+        "expect-no-log Exception in\n"
+        "screenshot out/end.png\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->Commands();
+    ASSERT_EQ(c.size(), 13u);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 2.5);
+    EXPECT_EQ(c[1].path, "Game Scene/Start Button");
+    EXPECT_EQ(c[2].from, (Vec2{1, -2}));
+    EXPECT_EQ(c[3].path, "Tools/Big Brush");
+    EXPECT_EQ(c[3].target, "Car/Wheel");
+    EXPECT_DOUBLE_EQ(c[3].seconds, 0.25);
+    EXPECT_DOUBLE_EQ(c[4].seconds, 0.5);
+    EXPECT_EQ(c[5].to, (Vec2{3, 4}));
+    EXPECT_EQ(c[6].path, "Tools/Pump");
+    EXPECT_DOUBLE_EQ(c[6].seconds, 1.5);
+    EXPECT_EQ(c[7].key, Key::Escape);
+    EXPECT_EQ(c[8].op, ScriptOp::Pause);
+    EXPECT_EQ(c[10].text, "<color=#FF0000>Paint</color> 95 %");
+    EXPECT_EQ(c[12].text, "out/end.png");
+}
+
+TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (Row row : {
+             Row{"wait 1\njump 3", "s.txt:2: unknown command 'jump'"},
+             Row{"wait -1", "s.txt:1: expected 'wait SECONDS'"},
+             Row{"wait soon", "s.txt:1: expected 'wait SECONDS'"},
+             Row{"tap", "s.txt:1: expected 'tap PATH'"},
+             Row{"tap-at 1", "s.txt:1: expected 'tap-at X Y'"},
+             Row{"tap-at 1 y", "s.txt:1: expected 'tap-at X Y', got 'y'"},
+             Row{"drag A B", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
+             Row{"drag A to", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
+             Row{"hold Pump", "s.txt:1: expected 'hold PATH SECONDS'"},
+             Row{"key f13",
+                 "s.txt:1: unknown key 'f13' (keys: escape, space, return, backspace, tab, left, right, "
+                 "up, down, a-z, 0-9)"},
+             Row{"pause now", "s.txt:1: this command takes no arguments"},
+             Row{"expect-log", "s.txt:1: expected a text to look for in the log"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(Script::Parse(row.text, "s.txt", error)) << row.text;
+        EXPECT_EQ(error, row.error);
+    }
+}
+
+// Counts the times it was tapped and logs it.
+class TapCounter : public Component {
+public:
+    int taps = 0;
+    void OnPointerClick(const PointerEvent&) override { Log::Info("tapped " + std::to_string(++taps)); }
+};
+
+class ScriptRun : public testing_support::HeadlessEngine {
+protected:
+    ScriptRun() : driver(Engine()) {
+        GameObject& root = Create("Root");
+        GameObject& button = Create("Button", &root.GetTransform());
+        button.GetTransform().SetPosition({100, 100, 0});  // no camera: world units are screen pixels
+        button.AddComponent<BoxCollider2D>().SetSize({50, 50});
+        button.AddComponent<TapCounter>();
+        Create("Hidden", &root.GetTransform()).SetActive(false);
+    }
+    ScriptResult Run(const std::string& text) {
+        std::string error;
+        auto script = Script::Parse(text, "s.txt", error);
+        EXPECT_TRUE(script) << error;
+        return script ? ScriptRunner(driver, log).Run(*script) : ScriptResult{false, error};
+    }
+    GameDriver driver;
+};
+
+TEST_F(ScriptRun, TapsByPathAndChecksTheLog) {
+    ScriptResult r = Run("tap Root/Button\ntap-at 110 90\nexpect-log tapped 2\nexpect-no-log tapped 3\n");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST_F(ScriptRun, StopsAtTheFirstFailureWithAMessage) {
+    struct Row {
+        const char* text;
+        const char* message;
+    };
+    for (Row row : {
+             Row{"wait 0.1\ntap Root/Missing\ntap Root/Button",
+                 "s.txt:2: no active object at path 'Root/Missing': "
+                 "'Root' has no child 'Missing'"},
+             Row{"tap Root/Hidden", "s.txt:1: no active object at path 'Root/Hidden': 'Root' has no child 'Hidden'"},
+             Row{"drag Nowhere/A to Root/Button",
+                 "s.txt:1: no active object at path 'Nowhere/A': no scene root "
+                 "named 'Nowhere'"},
+             Row{"expect-log tapped 1", "s.txt:1: expect-log failed: no log line contains \"tapped 1\""},
+             Row{"tap Root/Button\nexpect-no-log tapped",
+                 "s.txt:2: expect-no-log failed: a log line contains "
+                 "\"tapped\""},
+         }) {
+        ScriptResult r = Run(row.text);
+        EXPECT_FALSE(r.ok) << row.text;
+        EXPECT_EQ(r.message, row.message);
+    }
+    // The first row stopped before its last tap.
+    EXPECT_EQ(log.Count("tapped"), 1);
+}
+
+TEST_F(ScriptRun, ScreenshotGoesThroughTheHookOrIsReportedMissing) {
+    EXPECT_TRUE(Run("screenshot a.png").ok);
+    EXPECT_TRUE(log.Contains("screenshot is not available"));
+    std::vector<std::string> shots;
+    driver.Screenshot = [&](const std::string& file) {
+        shots.push_back(file);
+        return file != "bad.png";
+    };
+    EXPECT_TRUE(Run("screenshot out/a.png").ok);
+    EXPECT_EQ(shots, (std::vector<std::string>{"out/a.png"}));
+    EXPECT_EQ(Run("screenshot bad.png").message, "s.txt:1: screenshot to bad.png failed");
+}
+
+}  // namespace
