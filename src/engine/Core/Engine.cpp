@@ -385,6 +385,7 @@ void Engine::FreeObject(GameObject& root) {
 void Engine::TearDown() {
     if (_tearingDown) return;
     _tearingDown = true;
+    _scenes->DiscardPending();
     for (Scene* scene : {_activeScene, _persistentScene.get(), &_staging}) {
         for (GameObject* root : scene->_roots) Destroy(*root);
     }

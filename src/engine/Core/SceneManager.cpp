@@ -4,8 +4,15 @@
 
 namespace engine {
 
-void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
-    _entries[buildIndex] = Entry{std::move(name), std::move(builder)};
+void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder, std::vector<LoadJob> assets) {
+    std::vector<SceneBuilder> slices;
+    slices.push_back(std::move(builder));
+    Register(buildIndex, std::move(name), std::move(slices), std::move(assets));
+}
+
+void SceneManager::Register(int buildIndex, std::string name, std::vector<SceneBuilder> slices,
+                            std::vector<LoadJob> assets) {
+    _entries[buildIndex] = Entry{std::move(name), std::move(slices), std::move(assets)};
 }
 
 const SceneManager::Entry* SceneManager::Find(int buildIndex) const {
@@ -13,25 +20,81 @@ const SceneManager::Entry* SceneManager::Find(int buildIndex) const {
     return it == _entries.end() ? nullptr : &it->second;
 }
 
-void SceneManager::LoadScene(int buildIndex) {
+bool SceneManager::CanStart(int buildIndex) const {
     if (!Find(buildIndex)) {
         Log::Error("No scene with build index " + std::to_string(buildIndex));
-        return;
+        return false;
     }
-    _pendingLoad = buildIndex;
+    if (IsLoading()) {
+        Log::Error("Scene " + std::to_string(buildIndex) + " not loaded: another scene load is under way");
+        return false;
+    }
+    return true;
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    if (CanStart(buildIndex)) _pendingLoad = buildIndex;
+}
+
+AsyncLoad SceneManager::LoadSceneAsync(int buildIndex) {
+    if (!CanStart(buildIndex)) return {};
+    const Entry& entry = *Find(buildIndex);
+    _async = std::make_unique<InFlight>();
+    _async->buildIndex = buildIndex;
+    _async->scene = std::make_unique<Scene>(entry.name, buildIndex, false);
+    _async->state = std::make_shared<AsyncLoad::State>();
+    _async->state->jobsTotal = static_cast<int>(entry.assets.size() + entry.slices.size());
+    if (_async->state->jobsTotal == 0) _async->state->jobsTotal = 1;
+    return AsyncLoad(_async->state);
 }
 
 void SceneManager::EndOfFrame() {
+    if (_async) {
+        AdvanceAsync();
+        return;
+    }
     if (_pendingLoad < 0) return;
     int index = _pendingLoad;
     _pendingLoad = -1;
     _engine.SwitchToScene(Build(index));
 }
 
+void SceneManager::RunJob(const Entry& entry, Scene& scene, int job) {
+    size_t assets = entry.assets.size();
+    if (static_cast<size_t>(job) < assets) {
+        _engine.Guard("scene asset job", nullptr, [&] { entry.assets[job](_engine); });
+        return;
+    }
+    size_t slice = job - assets;
+    if (slice >= entry.slices.size()) return;
+    _engine.Guard("scene builder", nullptr,
+                  [&] { _engine.BuildInto(scene, [&] { entry.slices[slice](_engine, scene); }); });
+}
+
+void SceneManager::AdvanceAsync() {
+    const Entry& entry = *Find(_async->buildIndex);
+    AsyncLoad::State& state = *_async->state;
+    for (int n = 0; n < _budget && state.jobsDone < state.jobsTotal; ++n) {
+        RunJob(entry, *_async->scene, state.jobsDone);
+        ++state.jobsDone;
+    }
+    if (state.jobsDone < state.jobsTotal || !state.allowActivation) return;
+    std::unique_ptr<InFlight> done = std::move(_async);
+    _engine.SwitchToScene(std::move(done->scene));
+    done->state->done = true;
+}
+
+void SceneManager::DiscardPending() {
+    if (!_async || !_async->scene) return;
+    for (GameObject* root : std::vector<GameObject*>(_async->scene->Roots())) _engine.Destroy(*root);
+}
+
 std::unique_ptr<Scene> SceneManager::Build(int buildIndex) {
-    const Entry* entry = Find(buildIndex);
-    auto scene = std::make_unique<Scene>(entry->name, buildIndex, false);
-    _engine.BuildInto(*scene, [&] { entry->builder(_engine, *scene); });
+    const Entry& entry = *Find(buildIndex);
+    auto scene = std::make_unique<Scene>(entry.name, buildIndex, false);
+    for (int job = 0; job < static_cast<int>(entry.assets.size() + entry.slices.size()); ++job) {
+        RunJob(entry, *scene, job);
+    }
     return scene;
 }
 
@@ -42,7 +105,9 @@ std::map<std::string, TemplateBuilder, std::less<>>& TemplateMap() {
 }
 }  // namespace
 
-void Templates::Register(std::string name, TemplateBuilder builder) { TemplateMap()[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, TemplateBuilder builder) {
+    TemplateMap()[std::move(name)] = std::move(builder);
+}
 
 const TemplateBuilder* Templates::Find(std::string_view name) {
     auto& map = TemplateMap();

@@ -218,9 +218,9 @@ TEST_F(Draggable, DefaultDragFollowsThePointerOnTheZeroPlaneAndDropsNeverCallBac
     EXPECT_FALSE(called);
 }
 
-TEST(LogToolsTest, WritesOneColouredLineAndLoadsItsConfigOnce) {
-    LogCapture log;
-    Log::SetConsoleEnabled(false);
+class LogToolsTest : public testing_support::HeadlessEngine {};
+
+TEST_F(LogToolsTest, WritesOneColouredLineAndLoadsItsConfigOnce) {
     LogTools::ColorConfig.reset();
     LogTools::Log("hello", TypeLog::Warn);
     auto loaded = LogTools::ColorConfig;
@@ -229,7 +229,6 @@ TEST(LogToolsTest, WritesOneColouredLineAndLoadsItsConfigOnce) {
     EXPECT_EQ(LogTools::ColorConfig, loaded);
     LogTools::Log("plain", static_cast<TypeLog>(7));  // no entry: written without colour tags
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"<color=yellow>hello</color>", "<color=cyan>again</color>", "plain"}));
-    Log::SetConsoleEnabled(true);
 }
 
 }  // namespace

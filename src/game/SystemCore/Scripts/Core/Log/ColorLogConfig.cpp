@@ -1,6 +1,6 @@
 #include "game/SystemCore/Scripts/Core/Log/ColorLogConfig.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/Services/Json.h"
 #include <stdexcept>
 
 namespace game {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Services/DateTime.h"
+
+namespace engine {
+
+// The clocks of the running engine.
+struct Clock {
+    static DateTime UtcNow();
+    // Time-zone aware: the device's local wall clock.
+    static DateTime LocalNow();
+    // Steady seconds; for measuring spans that must not jump when the wall clock is changed.
+    static double Monotonic();
+};
+
+}  // namespace engine

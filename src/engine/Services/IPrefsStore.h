@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Where the preference text lives between runs. The preference service parses and writes the text; a store only
+// keeps it, replaces it whole, and moves an unreadable copy aside so nothing is silently lost.
+class IPrefsStore {
+public:
+    virtual ~IPrefsStore() = default;
+
+    enum class ReadStatus { Ok, Missing, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string text;
+        std::string error;
+    };
+    virtual ReadResult Read() = 0;
+    // Replaces the stored text in one step; nullopt on success, else the reason.
+    virtual std::optional<std::string> Write(std::string_view text) = 0;
+    // Keeps the current text under a name that replaces nothing; returns that name, or nullopt with `error`.
+    virtual std::optional<std::string> SetAside(std::string& error) = 0;
+    // For log lines: the file path, or a description.
+    virtual std::string Describe() const = 0;
+};
+
+}  // namespace engine
