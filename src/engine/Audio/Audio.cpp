@@ -1,28 +1,23 @@
 #include "engine/Audio/Audio.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/HeadlessAudioBackend.h"
+#include "engine/Services/Paths.h"
 
 namespace engine {
 
 namespace {
 // Audio goes after drawing, at the very end of the frame.
 constexpr int kPushOrder = 1000;
-
-std::filesystem::path DefaultAssetRoot() {
-    const char* env = std::getenv("GARAGE_ASSETS");
-    return env && *env ? std::filesystem::path(env) : std::filesystem::path("assets");
-}
 }  // namespace
 
 Audio::Audio(Engine& engine)
     : _engine(engine),
       _backend(std::make_unique<HeadlessAudioBackend>()),
       _clips([this](const std::filesystem::path& file) { return _backend->Decode(file); }) {
-    _clips.SetAssetRoot(DefaultAssetRoot());
+    _clips.SetAssetRoot(Paths::Assets());
     _mixer.SetWriteListener([this](std::string_view name, float decibels) {
         _backend->RecordMixerWrite({_engine.FrameCount(), std::string(name), decibels});
     });

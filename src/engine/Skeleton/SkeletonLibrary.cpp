@@ -1,18 +1,15 @@
 #include "engine/Skeleton/SkeletonLibrary.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "engine/Services/Paths.h"
 #include "engine/Skeleton/SkeletonError.h"
 #include "engine/Skeleton/SkeletonJson.h"
 
 namespace engine {
 
-SkeletonLibrary::SkeletonLibrary(Engine&) {
-    const char* env = std::getenv("GARAGE_ASSETS");
-    _root = env && *env ? std::filesystem::path(env) : std::filesystem::path("assets");
-}
+SkeletonLibrary::SkeletonLibrary(Engine&) : _root(Paths::Assets()) {}
 
 void SkeletonLibrary::SetAssetRoot(std::filesystem::path root) {
     _root = std::move(root);

@@ -99,8 +99,7 @@ TEST_F(AnimationStateTest, CallbacksArriveInOrder) {
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
-        engine.reset();
-        engine = std::make_unique<engine::Engine>(EngineOptions{0.02f, 0.02f, true});
+        Restart();
         SkeletonLibrary::Of(Engine()).SetAssetRoot(GARAGE_SOURCE_ASSETS);
         SkeletonAnimation& a = NewSkeleton("A");
         SkeletonAnimation& b = NewSkeleton("B");
