@@ -122,6 +122,8 @@ void Engine::AddDeactivationListener(std::function<void(GameObject&)> listener) 
     _deactivationListeners.push_back(std::move(listener));
 }
 
+void Engine::AddPauseListener(std::function<void(bool)> listener) { _pauseListeners.push_back(std::move(listener)); }
+
 void Engine::RunHooks(Phase phase) {
     // A copy: modules created during a phase may add hooks to it.
     auto hooks = _hooks[static_cast<int>(phase)];
@@ -526,6 +528,7 @@ void Engine::SetPaused(bool paused) {
         _resumedThisFrame = true;
         SendPause(false);
     }
+    for (auto& listener : _pauseListeners) listener(paused);
 }
 
 void Engine::SendPause(bool paused) {

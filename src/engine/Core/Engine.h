@@ -145,6 +145,8 @@ public:
     void AddPhaseHook(Phase phase, int order, std::function<void()> hook);
     // Called for an object about to become inactive in hierarchy, before its components' OnDisable.
     void AddDeactivationListener(std::function<void(GameObject&)> listener);
+    // Called with true once the application has paused (after the pause notifications), with false as it resumes.
+    void AddPauseListener(std::function<void(bool)> listener);
     RoutineRunner& Routines() { return *_routines; }
     Invoker& Invokes() { return *_invokes; }
 
@@ -229,6 +231,7 @@ private:
     std::vector<std::type_index> _moduleOrder;
     std::vector<Hook> _hooks[static_cast<int>(Phase::Count)];
     std::vector<std::function<void(GameObject&)>> _deactivationListeners;
+    std::vector<std::function<void(bool)>> _pauseListeners;
 
     CallbackList _fixedList, _updateList, _lateList, _pauseList, _quitList;
     std::vector<WeakRef<Component>> _startQueue;

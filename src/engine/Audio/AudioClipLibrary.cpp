@@ -1,0 +1,87 @@
+#include "engine/Audio/AudioClipLibrary.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr float kUnlistedLength = 1.0f;
+
+std::string CatalogError(const std::string& file, const std::string& pointer, const std::string& problem) {
+    return file + ": " + pointer + ": " + problem;
+}
+}  // namespace
+
+void AudioClipLibrary::SetAssetRoot(std::filesystem::path root) {
+    _root = std::move(root);
+    _catalogLoaded = false;
+    _lengths.clear();
+    _clips.clear();
+}
+
+void AudioClipLibrary::LoadCatalog() {
+    _catalogLoaded = true;
+    std::filesystem::path path = _root / "audio" / "clips.json";
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error(path.string() + ": the clip catalog is missing; every clip plays as a placeholder");
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array()) {
+        Log::Error(CatalogError(path.string(), "/clips", "expected an array of {name, length}"));
+        return;
+    }
+    const auto& clips = doc["clips"];
+    for (size_t i = 0; i < clips.size(); ++i) {
+        const auto& entry = clips[i];
+        std::string at = "/clips/" + std::to_string(i);
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+            Log::Error(CatalogError(path.string(), at + "/name", "a clip needs a name"));
+            continue;
+        }
+        if (!entry.contains("length") || !entry["length"].is_number() || entry["length"].get<float>() < 0) {
+            Log::Error(CatalogError(path.string(), at + "/length", "a clip needs a length in seconds, 0 or more"));
+            continue;
+        }
+        _lengths[entry["name"].get<std::string>()] = entry["length"].get<float>();
+    }
+}
+
+std::optional<float> AudioClipLibrary::ListedLength(std::string_view name) {
+    if (!_catalogLoaded) LoadCatalog();
+    auto it = _lengths.find(name);
+    if (it == _lengths.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::filesystem::path> AudioClipLibrary::SoundFile(std::string_view name) const {
+    for (const char* extension : {".ogg", ".wav"}) {
+        std::filesystem::path file = _root / "audio" / (std::string(name) + extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+AudioClipPtr AudioClipLibrary::Load(std::string_view name) {
+    auto cached = _clips.find(name);
+    if (cached != _clips.end()) return cached->second;
+    std::optional<float> length = ListedLength(name);
+    std::shared_ptr<const AudioPcm> samples;
+    if (!length) {
+        Log::Warning("Audio clip \"" + std::string(name) + "\" is not in audio/clips.json; playing a 1 s placeholder");
+    } else if (auto file = SoundFile(name)) {
+        samples = _decode(*file);
+    } else {
+        Log::Warning("Audio clip \"" + std::string(name) + "\" has no sound file; playing a placeholder");
+    }
+    auto clip = std::make_shared<const AudioClip>(std::string(name), length.value_or(kUnlistedLength), samples);
+    _clips.emplace(std::string(name), clip);
+    return clip;
+}
+
+}  // namespace engine
