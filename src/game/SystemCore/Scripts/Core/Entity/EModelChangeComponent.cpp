@@ -46,7 +46,9 @@ void EModelChangeComponent::StoreDefaults(const std::vector<GeneratedDefaultSett
     }
 }
 
-void EModelChangeComponent::SetChangeModel(std::vector<EChangeItemModel> model) { _changeModel = std::move(model); }
+void EModelChangeComponent::SetChangeModel(std::vector<EChangeItemModel> model) {
+    _changeModel = std::move(model);
+}
 
 void EModelChangeComponent::ChangeModel(EntityChangeItemType type, EntityItemType typeItem) {
     ApplyLook(type, typeItem, DefaultElement.DefaultItems, nullptr);

@@ -62,8 +62,9 @@ const EntityTemplate* EntityConfig::GetRandomEntity(int id) const {
         if (id == kAnyType || static_cast<int>(row.Entity.EntityType) != id) eligible.push_back(&row);
     }
     if (eligible.empty()) {
-        Report(engine::Format("No entity of another type than {0}", engine::EnumName(static_cast<EntitySelectType>(id))),
-               TypeLog::Error);
+        Report(
+            engine::Format("No entity of another type than {0}", engine::EnumName(static_cast<EntitySelectType>(id))),
+            TypeLog::Error);
         return nullptr;
     }
     int r = engine::Random::Range(0, static_cast<int>(eligible.size()));

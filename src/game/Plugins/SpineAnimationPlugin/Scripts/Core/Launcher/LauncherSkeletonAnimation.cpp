@@ -24,8 +24,8 @@ void LauncherSkeletonAnimation::SetAnimation() {
     engine::AnimationState& state = provider.ReferenseState();
     const engine::AnimationReference* reference = provider.GetCurrentState();
     if (!reference) {
-        throw engine::SkeletonError("No animation is registered under \"" + provider.AnimationReferenceName +
-                                    "\" on " + GetGameObject().Name());
+        throw engine::SkeletonError("No animation is registered under \"" + provider.AnimationReferenceName + "\" on " +
+                                    GetGameObject().Name());
     }
     engine::TrackEntry entry = state.SetAnimation(0, reference->Name(), provider.IsLoop);
     entry.SetTimeScale(provider.TimeScale);

@@ -14,7 +14,9 @@ engine::SkeletonAnimation& Require(const engine::WeakRef<engine::SkeletonAnimati
 
 }  // namespace
 
-void SpineAnimationDataProvider::InitializeData() { Require(RootSkeletonAnimation).Initialize(false); }
+void SpineAnimationDataProvider::InitializeData() {
+    Require(RootSkeletonAnimation).Initialize(false);
+}
 
 const engine::AnimationReference* SpineAnimationDataProvider::GetCurrentState() const {
     return FindReference(AnimationReferences, AnimationReferenceName);

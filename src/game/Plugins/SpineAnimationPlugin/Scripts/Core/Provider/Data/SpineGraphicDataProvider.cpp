@@ -14,7 +14,9 @@ engine::SkeletonGraphic& Require(const engine::WeakRef<engine::SkeletonGraphic>&
 
 }  // namespace
 
-void SpineGraphicDataProvider::InitializeData() { Require(RootSkeletonGraphic).Initialize(true); }
+void SpineGraphicDataProvider::InitializeData() {
+    Require(RootSkeletonGraphic).Initialize(true);
+}
 
 const engine::AnimationReference* SpineGraphicDataProvider::GetCurrentState() const {
     return FindReference(AnimationReferences, AnimationReferenceName);

@@ -6,8 +6,8 @@
 
 namespace game {
 
-void AbstractSpineEventProvider::Play(const engine::WeakRef<LauncherSkeletonAnimation>& launcher,
-                                      std::string_view name, bool loop, float timeScale) {
+void AbstractSpineEventProvider::Play(const engine::WeakRef<LauncherSkeletonAnimation>& launcher, std::string_view name,
+                                      bool loop, float timeScale) {
     LauncherSkeletonAnimation* target = launcher.Get();
     if (!target) throw std::runtime_error("The event table has no launcher to play \"" + std::string(name) + "\"");
     target->PlayAnimations(name, loop, timeScale);

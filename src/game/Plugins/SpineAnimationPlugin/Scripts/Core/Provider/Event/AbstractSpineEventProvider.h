@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/EnumNames.h"
@@ -33,10 +34,22 @@ protected:
                      float timeScale) {
         Play(launcher, std::string_view(engine::EnumName(animation)), loop, timeScale);
     }
-    // The entry's animation as a value of E; empty for a name E does not hold.
+    // The entry's animation as a value of E (exact, case-sensitive names); empty for a name E does not hold.
     template <class E>
     static std::optional<E> AnimationOf(const engine::TrackEntry& entry) {
         return engine::TryParseEnum<E>(entry.Animation().Name());
+    }
+    // When `rules` lists the entry's animation as {completed, next}, plays that next animation.
+    template <class E, size_t N>
+    static void PlayNext(const engine::WeakRef<LauncherSkeletonAnimation>& launcher, const engine::TrackEntry& entry,
+                         const std::pair<E, E> (&rules)[N], bool loop, float timeScale) {
+        std::optional<E> completed = AnimationOf<E>(entry);
+        if (!completed) return;
+        for (const auto& [from, next] : rules) {
+            if (from != *completed) continue;
+            Play(launcher, next, loop, timeScale);
+            return;
+        }
     }
 };
 

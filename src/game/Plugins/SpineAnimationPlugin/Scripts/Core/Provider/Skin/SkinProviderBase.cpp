@@ -24,7 +24,9 @@ void SkinProviderBase::Initialize() {
     ReloadSkin(_mixSkin);
 }
 
-void SkinProviderBase::SetSkin(std::string_view type, std::string_view name) { SetSkin(Composed(type, name)); }
+void SkinProviderBase::SetSkin(std::string_view type, std::string_view name) {
+    SetSkin(Composed(type, name));
+}
 
 void SkinProviderBase::SetSkin(std::string_view name) {
     engine::SkinPtr skin = FindSkin(name);
@@ -58,8 +60,8 @@ engine::SkinPtr SkinProviderBase::FindSkin(std::string_view fullName) {
     const engine::SkeletonData& data = TargetSkeleton().Data();
     engine::SkinPtr skin = data.FindSkin(fullName);
     if (!skin) {
-        throw engine::SkeletonError("The skeleton data \"" + data.Name() + "\" has no skin \"" +
-                                    std::string(fullName) + "\"");
+        throw engine::SkeletonError("The skeleton data \"" + data.Name() + "\" has no skin \"" + std::string(fullName) +
+                                    "\"");
     }
     return skin;
 }
