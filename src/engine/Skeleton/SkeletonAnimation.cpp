@@ -1,5 +1,7 @@
 #include "engine/Skeleton/SkeletonAnimation.h"
 
+#include "engine/Render/SpriteCatalog.h"
+#include "engine/Skeleton/SkeletonDraw.h"
 #include "engine/Skeleton/SkeletonSystem.h"
 
 namespace engine {
@@ -21,6 +23,16 @@ engine::AnimationState& SkeletonAnimation::AnimationState() {
 void SkeletonAnimation::Awake() {
     GetEngine().Get<SkeletonSystem>().Register(*this, _instance);
     if (SkeletonDataAsset) Initialize(false);
+}
+
+engine::Bounds SkeletonAnimation::Bounds() const {
+    if (!_instance.IsBuilt()) return Renderer::Bounds();
+    return SkeletonDraw::Bounds(_instance.Skeleton(), GetTransform());
+}
+
+void SkeletonAnimation::Draw(DrawList& out) const {
+    if (!_instance.IsBuilt()) return;
+    SkeletonDraw::Draw(_instance.Skeleton(), GetTransform(), SpriteCatalog::Of(GetEngine()), out);
 }
 
 }  // namespace engine

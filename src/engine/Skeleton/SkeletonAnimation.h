@@ -29,6 +29,9 @@ public:
     void SetColor(engine::Color color) { Skeleton().SetColor(color); }
 
     void Awake() override;
+    // Nothing is drawn before the skeleton is built.
+    engine::Bounds Bounds() const override;
+    void Draw(DrawList& out) const override;
 
 private:
     SkeletonInstance _instance;
