@@ -54,16 +54,15 @@ TEST_F(CarEntity, ASecondComponentOfOneClassFailsTheInitialisation) {
     auto texts = log.Texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "<color=silver>==============================</color>");
-    EXPECT_EQ(texts[1], "<color=red>Initialize error. Name Car : Error Components: an instance of "
-                        "(anonymous namespace)::ScanList is already registered</color>");
+    EXPECT_EQ(texts[1],
+              "<color=red>Initialize error. Name Car : Error Components: an instance of "
+              "(anonymous namespace)::ScanList is already registered</color>");
     EXPECT_NE(car.GetEntityComponent<Looks>(), nullptr);  // what came before the duplicate stays registered
 }
 
 // Car templates of the config tests: each builds a root declaring its own car type.
 void RegisterTemplate(const std::string& name, EntitySelectType type) {
-    Templates::Register(name, [type](Engine& e) -> GameObject& {
-        return BuildCar<ScanList>(e, type).GetGameObject();
-    });
+    Templates::Register(name, [type](Engine& e) -> GameObject& { return BuildCar<ScanList>(e, type).GetGameObject(); });
 }
 
 class CarConfig : public testing_support::HeadlessEngine {
@@ -72,7 +71,8 @@ protected:
         RegisterTemplate("TestCar_Passenger", EntitySelectType::PassengerCar);
         RegisterTemplate("TestCar_Truck", EntitySelectType::Truck);
         RegisterTemplate("TestCar_Minivan", EntitySelectType::Minivan);
-        Templates::Register("TestCar_NoModel", [](engine::Engine& e) -> GameObject& { return e.CreateGameObject("Crate"); });
+        Templates::Register("TestCar_NoModel",
+                            [](engine::Engine& e) -> GameObject& { return e.CreateGameObject("Crate"); });
         std::filesystem::copy_file(std::filesystem::path(GARAGE_SOURCE_ASSETS) / "ColorLogConfig.json",
                                    dir / "ColorLogConfig.json");
         Engine().Get<ResourceService>().SetRoot(dir.Path());
@@ -314,8 +314,9 @@ TEST_F(CarLooks, AKindWithoutLooksIsLoggedAndAPartWithoutALookChangesNothing) {
     looks->SetChangeModel(BrokenLooks());
     looks->ChangeModel(EntityChangeItemType::Rust, EntityItemType::Corpys);
     looks->ChangeModel(EntityChangeItemType::Dirt, EntityItemType::Engine);
-    EXPECT_EQ(Seen(),
-              "spine_car_body_blue spine_car_wheel spine_car_window | spine_car_body_blue spine_car_wheel spine_car_window");
+    EXPECT_EQ(
+        Seen(),
+        "spine_car_body_blue spine_car_wheel spine_car_window | spine_car_body_blue spine_car_wheel spine_car_window");
     EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"EntityChangeItemType null:  Rust"}));
 }
 
