@@ -1,5 +1,7 @@
 #include "engine/Render/SpriteCatalog.h"
 
+#include <algorithm>
+
 #include <fstream>
 
 #include "engine/Core/Log.h"
@@ -110,12 +112,26 @@ void SpriteCatalog::EnsureLoaded() {
 }
 
 void SpriteCatalog::LoadCatalog() {
-    fs::path file = Folder() / "catalog.json";
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("Sprite catalog not found: " + file.string());
-        return;
+    fs::path main = Folder() / "catalog.json";
+    if (!fs::exists(main)) Log::Error("Sprite catalog not found: " + main.string());
+    // catalog.json, then every catalog-*.json beside it in name order, so each part of the game keeps its own list.
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(Folder(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (name == "catalog.json" || (name.rfind("catalog-", 0) == 0 && entry.path().extension() == ".json")) {
+            files.push_back(entry.path());
+        }
     }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        bool am = a.filename() == "catalog.json", bm = b.filename() == "catalog.json";
+        return am != bm ? am : a.filename() < b.filename();
+    });
+    for (const fs::path& file : files) LoadCatalogFile(file);
+}
+
+void SpriteCatalog::LoadCatalogFile(const fs::path& file) {
+    std::ifstream in(file);
     json root;
     try {
         root = json::parse(in);
@@ -128,6 +144,7 @@ void SpriteCatalog::LoadCatalog() {
         try {
             Sprite::Settings s = ReadEntry(list[i]);
             if (!IsPlainName(s.name)) throw std::runtime_error("name: not a plain file name");
+            if (_sprites.count(s.name)) throw std::runtime_error("name: \"" + s.name + "\" is listed twice");
             ApplyPicture(Folder(), s);
             std::string name = s.name;
             _sprites[name] = std::make_unique<Sprite>(std::move(s));

@@ -41,6 +41,7 @@ public:
 private:
     void EnsureLoaded();
     void LoadCatalog();
+    void LoadCatalogFile(const std::filesystem::path& file);
     const Sprite* MakeUnknown(const std::string& name);
 
     std::filesystem::path _folder;

@@ -1,0 +1,25 @@
+#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
+
+#include "engine/Services/Broadcaster.h"
+
+namespace game {
+
+TimerFacade::TimerFacade() {
+    OnExtendTimerTime.Add([](float) {}).Release();
+    OnParentTimerAnalyticEvent.Add([](const std::string&, const engine::AnalyticsParams&) {}).Release();
+}
+
+void TimerFacade::Awake() { ClaimInstance(*this); }
+
+void TimerFacade::Start() { OnParentTimerAnalyticEvent.Add(this, &TimerFacade::ReBroadcastTimerEvent); }
+
+void TimerFacade::AllowBlockGame(bool canBlock) {
+    _timerCanBlockGame = canBlock;
+    if (canBlock && OnPlayInTheGame.HasHandlers()) OnPlayInTheGame.Invoke();
+}
+
+void TimerFacade::ReBroadcastTimerEvent(const std::string& name, const engine::AnalyticsParams& parameters) {
+    engine::Broadcaster::Broadcast("analyticEvent", name, parameters);
+}
+
+}  // namespace game

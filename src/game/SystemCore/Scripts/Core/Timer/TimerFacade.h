@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/Singleton.h"
+#include "engine/Core/WeakRef.h"
+#include "engine/Services/AnalyticsEvent.h"
+
+namespace game {
+
+class ParentControlWindow;
+class ActionsAfterTimer;
+class BlockTimer;
+class TimerButtonAndIndicator;
+
+// The single object through which the game and the parental play-time timer talk: the game says when the timer
+// may block play and records a parent's authorisation; the timer raises the facade's events when it blocks and
+// lifts the block, when a parent extends the time and for its analytics.
+class TimerFacade : public engine::Component, public engine::Singleton<TimerFacade> {
+public:
+    // Created before the scene's root initialises its systems: the module system subscribes to the block events.
+    static constexpr int ExecutionOrder = -100;
+    static constexpr std::string_view SoundStateKey = "SoundState";
+
+    // Scene values
+    engine::WeakRef<ParentControlWindow> _parentControlWindow;
+    engine::WeakRef<game::ActionsAfterTimer> ActionsAfterTimer;
+    engine::WeakRef<game::BlockTimer> BlockTimer;
+    engine::WeakRef<TimerButtonAndIndicator> _buttonAndIndicator;
+    bool _enabledTimerAnalyticLogs = true;
+
+    engine::Event<> OnBlockTimer;
+    engine::Event<> OnUnlockTimer;
+    engine::Event<> OnPlayInTheGame;
+    // Both start with a handler that does nothing, so the timer may raise them before anybody subscribed.
+    engine::Event<float> OnExtendTimerTime;
+    engine::Event<const std::string&, const engine::AnalyticsParams&> OnParentTimerAnalyticEvent;
+
+    TimerFacade();
+    void Awake() override;
+    void Start() override;
+
+    bool TimerCanBlockGame() const { return _timerCanBlockGame; }
+    bool EnabledTimerAnalyticLogs() const { return _enabledTimerAnalyticLogs; }
+    bool ParentAuthorization() const { return _parentAuthorization; }
+    bool SetParentAuthorization(bool value);
+    bool CheckParentAuthorization();
+
+    void AllowBlockGame(bool canBlock);
+    void HideTimerButton();
+    void OpenTimer();
+    void EnableSound();
+    void DisableSound();
+    void SetSoundVolume(float volume);
+
+private:
+    void ReBroadcastTimerEvent(const std::string& name, const engine::AnalyticsParams& parameters);
+
+    bool _parentAuthorization = false;
+    bool _timerCanBlockGame = true;
+};
+
+}  // namespace game
