@@ -52,6 +52,27 @@ TEST_F(AudioSystem, StartReportsEverySourceThenPlaysTheMenuMusic) {
     EXPECT_TRUE(CheckAudioSources(System()).empty());
 }
 
+// Unlisted clips would play as 1 s placeholders and time the muffling and the queues wrongly.
+TEST_F(AudioSystem, EveryKeyHasAListedClipOfAPlausibleLength) {
+    AudioClipLibrary& clips = Audio::Of(Engine()).Clips();
+    for (AudioKey key : EnumValues<AudioKey>()) {
+        auto length = clips.ListedLength(EnumName(key));
+        ASSERT_TRUE(length) << EnumName(key);
+        EXPECT_GT(*length, 0) << EnumName(key);
+    }
+    for (VoiceKey key : EnumValues<VoiceKey>()) {
+        auto length = clips.ListedLength(EnumName(key));
+        ASSERT_TRUE(length) << EnumName(key);
+        EXPECT_GE(*length, 1.5f) << EnumName(key);
+        EXPECT_LE(*length, 4.0f) << EnumName(key);
+    }
+    EXPECT_TRUE(clips.ListedLength(EnumName(AudioMusicType::MainMenuMusic)));
+    EXPECT_EQ(EnumValues<AudioKey>().size(), 106u);
+    EXPECT_EQ(EnumValues<VoiceKey>().size(), 110u);
+    EXPECT_EQ(static_cast<int>(AudioKey::gas_pump), 105);
+    EXPECT_EQ(static_cast<int>(VoiceKey::murkosh_pump_tutor), 109);
+}
+
 TEST_F(AudioSystem, BrokenSceneDataFailsTheStartWithTheRootsReport) {
     struct Row {
         const char* name;
