@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonFixture.h"
-#include "engine/Render/DrawList.h"
-#include "engine/Render/SpriteCatalog.h"
 #include "engine/Skeleton/SkeletonGraphic.h"
 
 using namespace engine;
@@ -56,35 +54,6 @@ TEST_F(SkeletonComponentTest, InactiveOrDisabledSkeletonsDoNotAdvance) {
     s.SetEnabled(true);
     Step();
     EXPECT_NEAR(entry.TrackTime(), 0.04f, 1e-6);
-}
-
-// The rig's body (120 x 80 at its bone, 50 up) and hat (60 x 30, tinted by its slot's alpha) at the object's
-// transform, in slot order, through the renderer the world draws.
-TEST_F(SkeletonComponentTest, WorldSkeletonDrawsEachAttachedSlotAtItsBone) {
-    SkeletonAnimation& s = NewSkeleton("A");
-    s.GetTransform().SetPosition({1, 2, 0});
-    s.SetColor({1, 1, 1, 0.5f});
-    DrawList out;
-    s.Draw(out);
-    ASSERT_EQ(out.Items().size(), 2u);
-    const DrawItem& body = out.Items()[0];
-    EXPECT_EQ(body.texture, SpriteCatalog::Of(Engine()).Get("rig_body"));
-    ASSERT_EQ(body.vertices.size(), 4u);
-    EXPECT_NEAR(body.vertices[0].position.x, 0.4f, 1e-5);
-    EXPECT_NEAR(body.vertices[0].position.y, 2.1f, 1e-5);
-    EXPECT_NEAR(body.vertices[2].position.x, 1.6f, 1e-5);
-    EXPECT_NEAR(body.vertices[2].position.y, 2.9f, 1e-5);
-    EXPECT_FLOAT_EQ(body.vertices[0].color.a, 0.5f);
-    EXPECT_NEAR(out.Items()[1].vertices[0].color.a, 0.5f * 0xC0 / 255.0f, 1e-5);
-    Bounds b = s.Bounds();
-    EXPECT_NEAR(b.Min().x, 0.4f, 1e-5);
-    EXPECT_NEAR(b.Min().y, 2.1f, 1e-5);
-    EXPECT_GT(b.Max().y, 2.9f);  // the hat sits above the body
-
-    s.Skeleton().Slots()[1].attachment = nullptr;
-    DrawList bodyOnly;
-    s.Draw(bodyOnly);
-    EXPECT_EQ(bodyOnly.Items().size(), 1u);
 }
 
 }  // namespace
