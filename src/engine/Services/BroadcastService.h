@@ -109,7 +109,10 @@ private:
         if constexpr (requires { ToInvariant(value); }) {
             return ToInvariant(value);
         } else {
-            return "<" + TypeName(typeid(T)) + ">";
+            std::string text = "<";  // appended, not prefixed: GCC 12 warns falsely on "<" + string
+            text += TypeName(typeid(T));
+            text += '>';
+            return text;
         }
     }
     Subscription Add(std::string_view name, Signature signature, std::shared_ptr<void> fn);
