@@ -13,6 +13,17 @@ void TimerFacade::Awake() { ClaimInstance(*this); }
 
 void TimerFacade::Start() { OnParentTimerAnalyticEvent.Add(this, &TimerFacade::ReBroadcastTimerEvent); }
 
+void TimerFacade::OnApplicationPause(bool paused) {
+    if (paused) SetParentAuthorization(false);
+}
+
+bool TimerFacade::SetParentAuthorization(bool value) {
+    _parentAuthorization = value;
+    return value;
+}
+
+bool TimerFacade::IsGameBlocked() const { return false; }
+
 void TimerFacade::AllowBlockGame(bool canBlock) {
     _timerCanBlockGame = canBlock;
     if (canBlock && OnPlayInTheGame.HasHandlers()) OnPlayInTheGame.Invoke();

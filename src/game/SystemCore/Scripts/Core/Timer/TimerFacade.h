@@ -42,12 +42,19 @@ public:
     TimerFacade();
     void Awake() override;
     void Start() override;
+    // A parent's authorisation does not outlive a trip to the background.
+    void OnApplicationPause(bool paused) override;
 
     bool TimerCanBlockGame() const { return _timerCanBlockGame; }
     bool EnabledTimerAnalyticLogs() const { return _enabledTimerAnalyticLogs; }
     bool ParentAuthorization() const { return _parentAuthorization; }
+    // Records the authorisation and gives `value` back. Authorising while the timer blocks play also lifts the
+    // block and opens the timer window.
     bool SetParentAuthorization(bool value);
+    // Opens the parental gate when no parent is authorised; gives the authorisation.
     bool CheckParentAuthorization();
+    // The timer blocks play now.
+    bool IsGameBlocked() const;
 
     void AllowBlockGame(bool canBlock);
     void HideTimerButton();

@@ -1,0 +1,43 @@
+#include "game/SystemCore/Scripts/Core/Windows/ReturnButton.h"
+
+#include <stdexcept>
+
+#include "game/SystemCore/Scripts/Core/System/AbstarctSystemProvider.h"
+#include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
+#include "game/SystemCore/Scripts/Core/Windows/IVisitReturn.h"
+
+namespace game {
+
+void ReturnButton::ClickReturn() {
+    if (!_isActive) {
+        _pendingDisarm = StartRoutine(ArmAndWait());
+        return;
+    }
+    auto* visits = dynamic_cast<IVisitReturn*>(_moduleSystem.Get());
+    if (!visits) throw std::logic_error("The back button has no module system");
+    StopSounds();
+    StopRoutine();
+    visits->ReturnComplete();
+}
+
+void ReturnButton::StopRoutine() {
+    engine::Component::StopRoutine(_pendingDisarm);
+    _pendingDisarm = {};
+    SetArmed(false);
+}
+
+engine::Routine ReturnButton::ArmAndWait() {
+    SetArmed(true);
+    co_await engine::WaitSeconds(_waitTime);
+    SetArmed(false);
+    _pendingDisarm = {};
+}
+
+void ReturnButton::SetArmed(bool armed) {
+    _isActive = armed;
+    if (engine::Image* image = _image.Get()) image->SetSprite(armed ? _buttonOn : _buttonOf);
+}
+
+void ReturnButton::StopSounds() {}
+
+}  // namespace game
