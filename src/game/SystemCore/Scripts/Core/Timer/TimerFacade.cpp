@@ -1,6 +1,7 @@
 #include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 
 #include "engine/Services/Broadcaster.h"
+#include "game/timer/TimerButtonAndIndicator.h"
 
 namespace game {
 
@@ -27,6 +28,10 @@ bool TimerFacade::IsGameBlocked() const { return false; }
 void TimerFacade::AllowBlockGame(bool canBlock) {
     _timerCanBlockGame = canBlock;
     if (canBlock && OnPlayInTheGame.HasHandlers()) OnPlayInTheGame.Invoke();
+}
+
+void TimerFacade::HideTimerButton() {
+    if (Tolmar::Timer::TimerButtonAndIndicator* button = _buttonAndIndicator.Get()) button->HideButton();
 }
 
 void TimerFacade::ReBroadcastTimerEvent(const std::string& name, const engine::AnalyticsParams& parameters) {

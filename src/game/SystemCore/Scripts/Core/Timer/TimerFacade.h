@@ -9,12 +9,15 @@
 #include "engine/Core/WeakRef.h"
 #include "engine/Services/AnalyticsEvent.h"
 
-namespace game {
-
-class ParentControlWindow;
+namespace Tolmar::Timer {
 class ActionsAfterTimer;
 class BlockTimer;
 class TimerButtonAndIndicator;
+}  // namespace Tolmar::Timer
+
+namespace game {
+
+class ParentControlWindow;
 
 // The single object through which the game and the parental play-time timer talk: the game says when the timer
 // may block play and records a parent's authorisation; the timer raises the facade's events when it blocks and
@@ -27,9 +30,9 @@ public:
 
     // Scene values
     engine::WeakRef<ParentControlWindow> _parentControlWindow;
-    engine::WeakRef<game::ActionsAfterTimer> ActionsAfterTimer;
-    engine::WeakRef<game::BlockTimer> BlockTimer;
-    engine::WeakRef<TimerButtonAndIndicator> _buttonAndIndicator;
+    engine::WeakRef<Tolmar::Timer::ActionsAfterTimer> ActionsAfterTimer;
+    engine::WeakRef<Tolmar::Timer::BlockTimer> BlockTimer;
+    engine::WeakRef<Tolmar::Timer::TimerButtonAndIndicator> _buttonAndIndicator;
     bool _enabledTimerAnalyticLogs = true;
 
     engine::Event<> OnBlockTimer;
