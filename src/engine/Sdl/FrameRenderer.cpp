@@ -69,14 +69,17 @@ constexpr float kMaxTexturedTrianglePixels = 256;
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    SDL_Color color{mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+                    mid(a.color.a, b.color.a)};
     return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
-            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+            color,
             {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
 void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out) {
-    float w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
-    float h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+    auto span = [](float p, float q, float r) { return std::max({p, q, r}) - std::min({p, q, r}); };
+    float w = span(a.position.x, b.position.x, c.position.x);
+    float h = span(a.position.y, b.position.y, c.position.y);
     if (w <= kMaxTexturedTrianglePixels && h <= kMaxTexturedTrianglePixels) {
         out.insert(out.end(), {a, b, c});
         return;

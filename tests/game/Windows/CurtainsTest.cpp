@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "WindowsScene.h"
+#include "engine/Audio/Audio.h"
+#include "engine/Services/PlayerPrefs.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadStartWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadWindow.h"
@@ -97,6 +101,70 @@ TEST_F(CurtainsTest, TheGameCurtainsLowerHoldAndRaiseTheDoor) {
         EXPECT_NEAR(t.down, r.down, 0.021);
         EXPECT_NEAR(t.leftBottom, r.leftBottom + 0.02, 0.021);
         EXPECT_NEAR(t.upAndHidden, r.up + 0.02, 0.021);
+    }
+}
+
+// Frames counted from `start`, one per 0.02 s.
+std::vector<int64_t> FramesOf(const std::vector<Started>& started, const std::string& clip, int64_t start) {
+    std::vector<int64_t> frames;
+    for (const auto& s : started) {
+        if (s.clip == clip) frames.push_back(s.frame - start);
+    }
+    return frames;
+}
+
+TEST_F(CurtainsTest, TheDoorSoundsAsEachCurtainMovesAndTheGameCurtainsCutTheVoice) {
+    Build();
+    int64_t start = Engine().FrameCount();
+    StepSeconds(1.4);
+    // Opening: the door sounds when the 0.5 s fade has ended, and nothing stops the voice (nothing speaks yet).
+    EXPECT_EQ(FramesOf(StartedOn(AudioSourceType::Effects), "Door_garage_MainMenu", start), (std::vector<int64_t>{25}));
+    for (AudioOperationKind op : OperationsOn(AudioSourceType::Voice)) EXPECT_NE(op, AudioOperationKind::Stop);
+    StepSeconds(2);
+
+    struct Row {
+        WindowScreenType screen;
+        std::vector<int64_t> doorFrames;
+    };
+    // End of visit: once, as the door starts down. Between stages: at once, and again going up after 0.5 s down
+    // and 0.6 s held.
+    const Row rows[] = {{WindowScreenType::LoadWindow, {1}}, {WindowScreenType::LoadWindowModule, {0, 55}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(EnumName(r.screen));
+        audio->PlayVoice(VoiceKey::murkosh_otlichno);
+        Step();
+        Mark();
+        int64_t swapped = Engine().FrameCount();
+        windows->SwapScreen(r.screen);
+        EXPECT_EQ(OperationsOn(AudioSourceType::Voice), (std::vector<AudioOperationKind>{AudioOperationKind::Stop}));
+        StepSeconds(3);
+        EXPECT_EQ(FramesOf(StartedOn(AudioSourceType::Effects), "Door_garage_MainMenu", swapped), r.doorFrames);
+    }
+}
+
+TEST_F(CurtainsTest, TheFirstLaunchGreetsOnceLaterLaunchesWelcomeBack) {
+    struct Row {
+        std::optional<int> draw;
+        std::string voice;
+    };
+    // Whatever "LaunchCounter" holds, its presence makes a later launch.
+    const Row rows[] = {{std::nullopt, "hello_murkosh"}, {0, "return_murkosh"}, {1, "return_murkosh_wendport"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.voice);
+        if (r.draw) {
+            Restart();
+            Audio::Of(Engine()).Clips().SetAssetRoot(GARAGE_SOURCE_ASSETS);
+            services.ScriptRandom().QueueInt(*r.draw);
+        }
+        Build();
+        StepSeconds(1.4);
+        EXPECT_TRUE(StartedOn(AudioSourceType::Voice).empty());  // not before the door is up
+        StepSeconds(0.2);
+        std::vector<Started> voices = StartedOn(AudioSourceType::Voice);
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_EQ(voices[0].clip, r.voice);
+        EXPECT_EQ(PlayerPrefs::GetInt("LaunchCounter"), r.draw ? 7 : 1);  // stored on the first launch only
+        PlayerPrefs::SetInt("LaunchCounter", 7);
     }
 }
 

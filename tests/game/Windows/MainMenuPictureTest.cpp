@@ -37,8 +37,8 @@ TEST_F(MainMenuPictureTest, TheMainMenuShowsTheShieldTheStartAndSettingsButtons)
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width, 1920);
     // Beside the labels, which are drawn in black.
-    ExpectNear(At(*img, "MainWindow/HorizontalScroll/StartButton", -150, 0), Color{0x3C / 255.f, 0xB4 / 255.f, 0x4B / 255.f},
-               "the start button");
+    ExpectNear(At(*img, "MainWindow/HorizontalScroll/StartButton", -150, 0),
+               Color{0x3C / 255.f, 0xB4 / 255.f, 0x4B / 255.f}, "the start button");
     ExpectNear(At(*img, "GameControls/SettingsButton", 0, 50), Color{0x5B / 255.f, 0x8D / 255.f, 0xD9 / 255.f},
                "the settings button");
     ExpectNear(At(*img, "Shield/ShieldSign", -400, 0), Color{0x8B / 255.f, 0x5A / 255.f, 0x2B / 255.f}, "the shield");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,12 @@ TEST_F(ParentGateTest, TasksAndTapsOnTheSettingsRoute) {
         std::vector<int> taps;
         bool passes;
     };
-    const Row rows[] = {
-        {2, 4, "three five", {3, 5}, true},
-        {2, 4, "three five", {3, 4}, false},
-        {2, 4, "three five", {5, 3}, false},
-        {6, 6, "seven seven", {7, 7}, true},
-        {2, 4, "three five", {0, 3, 5}, true},  // a 0 first counts as no answer yet
-    };
+    const Row rows[] =
+        {
+            {2, 4, "three five", {3, 5}, true},    {2, 4, "three five", {3, 4}, false},
+            {2, 4, "three five", {5, 3}, false},   {6, 6, "seven seven", {7, 7}, true},
+            {2, 4, "three five", {0, 3, 5}, true},  // a 0 first counts as no answer yet
+        };
     Build();
     StepSeconds(2);
     for (const Row& r : rows) {
@@ -78,7 +78,9 @@ TEST_F(ParentGateTest, TasksAndTapsOnTheSettingsRoute) {
 }
 
 TEST_F(ParentGateTest, TheTimerRouteHandsTheAnswerOverAndKeepsNoAuthorisation) {
-    Build([](WindowsSystem& w) { dynamic_cast<ParentControlWindow&>(*w._allWindowList[4].Get())._isUseStartTimerWindow = true; });
+    Build([](WindowsSystem& w) {
+        dynamic_cast<ParentControlWindow&>(*w._allWindowList[4].Get())._isUseStartTimerWindow = true;
+    });
     StepSeconds(2);
     Open(0, 8);
     EXPECT_EQ(TextOf("ParentGate/GatePanel/TaskText"), "one nine");
@@ -93,6 +95,46 @@ TEST_F(ParentGateTest, TheTimerRouteHandsTheAnswerOverAndKeepsNoAuthorisation) {
     ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell9"));
     ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell1"));
     EXPECT_EQ(TimerHandOvers(), 1);
+    EXPECT_FALSE(GateOpen());
+}
+
+// A pass while the timer blocks lifts the block and opens the timer window through the authorisation; handing
+// the answer over as well would toggle the window shut again.
+TEST_F(ParentGateTest, OnTheTimerRouteAPassWhileBlockedOpensTheTimerWindowOnce) {
+    Build([](WindowsSystem& w) {
+        dynamic_cast<ParentControlWindow&>(*w._allWindowList[4].Get())._isUseStartTimerWindow = true;
+    });
+    StepSeconds(2);
+    actions->EnableBlock();
+    services.ScriptRandom().QueueInt(2).QueueInt(4);
+    Gate().OpenWindow();  // as the timer's own controls open it
+    ASSERT_TRUE(GateOpen());
+    ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell3"));
+    ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell5"));
+    EXPECT_FALSE(actions->BlockEnabled());
+    EXPECT_TRUE(blockTimer->TimerWindowIsActive());
+    EXPECT_EQ(TimerHandOvers(), 0);
+    EXPECT_FALSE(facade->ParentAuthorization());
+    EXPECT_FALSE(GateOpen());
+}
+
+TEST_F(ParentGateTest, TheGateSpeaksAndClicksOnTheTimersPlayer) {
+    Build();
+    StepSeconds(2);
+    audio->PlayVoice(VoiceKey::murkosh_otlichno);
+    Step();
+    Mark();
+    Open(0, 1);
+    std::vector<AudioOperationKind> voice = OperationsOn(AudioSourceType::Voice);
+    EXPECT_EQ(std::count(voice.begin(), voice.end(), AudioOperationKind::Stop), 1);
+    ASSERT_EQ(StartedOnTimerVoice().size(), 1u);
+    EXPECT_EQ(StartedOnTimerVoice()[0].clip, "timer_onlyForParent");
+    ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell1"));
+    StepSeconds(0.2);
+    ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell5"));  // wrong: the gate closes, and still clicks
+    std::vector<Started> clicks = StartedOnTimerSound();
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].clip, "timer_click");
     EXPECT_FALSE(GateOpen());
 }
 

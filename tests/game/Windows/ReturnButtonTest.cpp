@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "WindowsScene.h"
 #include "engine/Ui/Image.h"
 #include "game/SystemCore/Scripts/Core/Windows/ReturnButton.h"
@@ -40,8 +43,16 @@ TEST_F(ReturnButtonTest, ASecondTapInTimeEndsTheVisitALateOneArmsAgain) {
         EXPECT_EQ(Look(), "window_button_back_on");
         StepSeconds(r.gap);
         EXPECT_EQ(back->IsActive(), r.gap < 1.5);
+        audio->PlaySoundLoop(AudioKey::air_generator_Wash);
+        Mark();
         ASSERT_TRUE(Tap("GameControls/BackButton"));
         EXPECT_EQ(modules->returns, r.returns);
+        // Ending the visit cuts the loop and the voice first.
+        auto stops = [](const std::vector<AudioOperationKind>& ops) {
+            return std::count(ops.begin(), ops.end(), AudioOperationKind::Stop);
+        };
+        EXPECT_EQ(stops(OperationsOn(AudioSourceType::Loop)), r.returns);
+        EXPECT_EQ(stops(OperationsOn(AudioSourceType::Voice)), r.returns);
         EXPECT_EQ(back->IsActive(), r.armedAfter);
         EXPECT_EQ(Look(), r.armedAfter ? "window_button_back_on" : "window_button_back_off");
         StepSeconds(2);  // disarmed again

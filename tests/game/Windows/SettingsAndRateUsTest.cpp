@@ -31,7 +31,8 @@ protected:
     }
     std::vector<bool> StarsShown() {
         std::vector<bool> shown;
-        for (int i = 1; i <= 5; ++i) shown.push_back(Shown("RateUs/View/Box/Stars/Star" + std::to_string(i) + "/Filled"));
+        for (int i = 1; i <= 5; ++i)
+            shown.push_back(Shown("RateUs/View/Box/Stars/Star" + std::to_string(i) + "/Filled"));
         return shown;
     }
     bool RateUsable() { return Find("RateUs/View/Box/RateButton")->GetComponent<Button>()->Interactable(); }
@@ -63,6 +64,22 @@ TEST_F(SettingsAndRateUsTest, ClosingThePanelWithdrawsTheAuthorisationAndShowsTh
         EXPECT_FALSE(facade->ParentAuthorization());
         windows->SwapScreen(WindowScreenType::MainWindow);
     }
+}
+
+TEST_F(SettingsAndRateUsTest, TheSoundAndMusicButtonsSwitchAndShowTheirOverlays) {
+    OpenSettings();
+    ASSERT_TRUE(Tap("GameControls/SettingsPanel/Box/SoundButton"));
+    EXPECT_FALSE(audio->SoundState());
+    EXPECT_TRUE(Shown("GameControls/SettingsPanel/Box/SoundButton/SoundOff"));
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundStateKey"), 0);
+    EXPECT_TRUE(audio->MusicState());
+    ASSERT_TRUE(Tap("GameControls/SettingsPanel/Box/MusicButton"));
+    EXPECT_FALSE(audio->MusicState());
+    EXPECT_TRUE(Shown("GameControls/SettingsPanel/Box/MusicButton/MusicOff"));
+    ASSERT_TRUE(Tap("GameControls/SettingsPanel/Box/SoundButton"));
+    EXPECT_TRUE(audio->SoundState());
+    EXPECT_FALSE(Shown("GameControls/SettingsPanel/Box/SoundButton/SoundOff"));
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundStateKey"), 1);
 }
 
 TEST_F(SettingsAndRateUsTest, RatingNeedsAStarNotesTheAnswerAndStartsAfreshNextTime) {

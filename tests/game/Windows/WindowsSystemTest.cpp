@@ -79,10 +79,12 @@ TEST_F(WindowsSystemTest, EachScreenTypeShowsItsObjects) {
 
 TEST_F(WindowsSystemTest, ASecondPanelOfOneTypeFailsTheInitialisation) {
     EXPECT_THROW(Build([](WindowsSystem& w) { w._allWindowList.push_back(w._allWindowList[1]); }), std::runtime_error);
-    EXPECT_TRUE(log.Contains("<color=red>Window initialize error. windows: an instance of game::ShieldInfoWindow is "
-                             "already registered</color>"));
-    EXPECT_TRUE(log.Contains("<color=red>System initialize error. windows: an instance of game::ShieldInfoWindow "
-                             "is already registered</color>"));
+    EXPECT_TRUE(
+        log.Contains("<color=red>Window initialize error. windows: an instance of game::ShieldInfoWindow is "
+                     "already registered</color>"));
+    EXPECT_TRUE(
+        log.Contains("<color=red>System initialize error. windows: an instance of game::ShieldInfoWindow "
+                     "is already registered</color>"));
     EXPECT_FALSE(log.Contains("Window all ready"));
 }
 

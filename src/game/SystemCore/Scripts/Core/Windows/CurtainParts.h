@@ -10,6 +10,9 @@
 
 namespace game {
 
+class AbstarctSystemProvider;
+class AudioSystemProvider;
+
 // A scene reference a curtain cannot run without; throws naming it when it is missing. Valid within the call.
 template <class T>
 T& CurtainPart(const engine::WeakRef<T>& ref, const char* what) {
@@ -22,5 +25,12 @@ T& CurtainPart(const engine::WeakRef<T>& ref, const char* what) {
 inline void LayOutCurtainCanvas(engine::Transform& door) {
     if (auto* canvas = door.GetGameObject().GetComponentInParent<engine::Canvas>()) canvas->UpdateLayout();
 }
+
+// The audio system of the root that initialised `system`; throws when there is none. Valid within the call.
+AudioSystemProvider& CurtainAudioSystem(AbstarctSystemProvider& system);
+// The garage door's sound, once on the effects source.
+void PlayDoorSound(AudioSystemProvider* audio);
+// Cuts the voice line that is speaking.
+void StopVoice(AudioSystemProvider* audio);
 
 }  // namespace game

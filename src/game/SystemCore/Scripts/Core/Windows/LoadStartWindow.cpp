@@ -7,12 +7,15 @@
 #include "engine/Services/PlayerPrefs.h"
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/Tween.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Windows/CurtainParts.h"
+#include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 
 namespace game {
 
 void LoadStartWindow::Initialize(AbstarctSystemProvider* system) {
     System = system;
+    _audioSystem = &CurtainAudioSystem(Windows());
     DisableUpLoadingScreen(_durationAnimation, _intervalAnimation);
 }
 
@@ -24,7 +27,7 @@ void LoadStartWindow::DisableUpLoadingScreen(float /*duration*/, float interval)
     engine::Vec3 top = CurtainPart(_topPoint, "top point").Position();
     engine::Sequence::Create(*this)
         .Append(engine::Tween::Fade(*this, cover, 0, interval))
-        .AppendCallback([this] { PlayDoorSound(); })
+        .AppendCallback([this] { PlayDoorSound(_audioSystem.Get()); })
         .Append(engine::Tween::Move(*this, door, top, _durationAnimation))
         .OnComplete([this] {
             ShowCurtain(false);
@@ -52,12 +55,14 @@ void LoadStartWindow::ShowCurtain(bool shown) {
 }
 
 void LoadStartWindow::PlayHelloVoice() {
+    AudioSystemProvider* audio = _audioSystem.Get();
+    if (!audio) return;
     if (engine::PlayerPrefs::HasKey(LaunchCounter)) {
+        audio->PlayRandomVoice({VoiceKey::return_murkosh, VoiceKey::return_murkosh_wendport});
         return;
     }
+    audio->PlayVoice(VoiceKey::hello_murkosh);
     engine::PlayerPrefs::SetInt(LaunchCounter, 1);
 }
-
-void LoadStartWindow::PlayDoorSound() {}
 
 }  // namespace game

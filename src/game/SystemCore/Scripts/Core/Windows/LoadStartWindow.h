@@ -13,6 +13,8 @@
 
 namespace game {
 
+class AudioSystemProvider;
+
 // The opening curtain: when the window system initialises it, its cover fades out, the garage door rises with
 // its sound, and the mascot greets the player (a first greeting on the very first launch, a return greeting
 // later).
@@ -42,9 +44,9 @@ public:
     engine::Routine ProgressBarRoutine();
 
 private:
+    engine::WeakRef<AudioSystemProvider> _audioSystem;
     void ShowCurtain(bool shown);
     void PlayHelloVoice();
-    void PlayDoorSound();
 };
 
 }  // namespace game

@@ -2,20 +2,25 @@
 
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/Tween.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Windows/CurtainParts.h"
+#include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 
 namespace game {
 
-void LoadWindow::Initialize(AbstarctSystemProvider* system) { System = system; }
+void LoadWindow::Initialize(AbstarctSystemProvider* system) {
+    System = system;
+    _audioSystem = &CurtainAudioSystem(Windows());
+}
 
 void LoadWindow::EnableLoadingScreen() {
     engine::Transform& door = CurtainPart(_loadPanelGroup, "door").GetTransform();
-    StopVoice();
+    StopVoice(_audioSystem.Get());
     CurtainPart(_loadPanel, "panel").SetActive(true);
     engine::Sequence::Create(*this)
-        .AppendCallback([this] { PlayDoorSound(); })
-        .Append(engine::Tween::Move(*this, door, CurtainPart(_bottomPoint, "bottom point").Position(),
-                                    _durationAnimation))
+        .AppendCallback([this] { PlayDoorSound(_audioSystem.Get()); })
+        .Append(
+            engine::Tween::Move(*this, door, CurtainPart(_bottomPoint, "bottom point").Position(), _durationAnimation))
         .OnComplete([this] { DisableUpLoadingScreen(_durationAnimation, _intervalAnimation); });
 }
 
@@ -28,9 +33,5 @@ void LoadWindow::DisableUpLoadingScreen(float /*duration*/, float interval) {
             if (engine::GameObject* panel = _loadPanel.Get()) panel->SetActive(false);
         });
 }
-
-void LoadWindow::PlayDoorSound() {}
-
-void LoadWindow::StopVoice() {}
 
 }  // namespace game

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class AudioSystemProvider;
+
 // The end-of-visit curtain: the garage door comes down with its sound while the module system clears the
 // finished visit behind it, stays down, then rises quickly without a sound.
 class LoadWindow : public AbstractWindowPanel {
@@ -35,8 +37,7 @@ public:
     void DisableUpLoadingScreen(float duration, float interval = 0);
 
 private:
-    void PlayDoorSound();
-    void StopVoice();
+    engine::WeakRef<AudioSystemProvider> _audioSystem;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class AudioSystemProvider;
+
 // The between-stages curtain: the garage door comes down and goes up again, with its sound both ways.
 class LoadWindowModule : public AbstractWindowPanel {
 public:
@@ -29,8 +31,7 @@ public:
     void DisableUpLoadingScreen(float duration, float interval = 0);
 
 private:
-    void PlayDoorSound();
-    void StopVoice();
+    engine::WeakRef<AudioSystemProvider> _audioSystem;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/SystemCore/Scripts/Core/Windows/SettingsWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/ShieldInfoWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/timer/TimerAudio.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ void ParentControlWindow::OpenWindow() {
     if (engine::Image* darker = _darker.Get()) darker->SetEnabled(true);
     if (engine::GameObject* window = _parentControlWindow.Get()) window->SetActive(true);
     _parentControlWindowIsActive = true;
+    if (auto* player = Tolmar::Timer::TimerAudio::Instance().Get()) {
+        player->PlayVoice(Tolmar::Timer::TimerClipName::onlyForParent);
+    }
     DrawTask();
 }
 
@@ -59,6 +63,8 @@ void ParentControlWindow::ClickOnAnswer(int cellNumber) {
             CloseWindow();
         }
     }
+    if (auto* player = Tolmar::Timer::TimerAudio::Instance().Get())
+        player->PlaySound(Tolmar::Timer::TimerClipName::click);
 }
 
 void ParentControlWindow::ParentSuccessfully() {

@@ -31,7 +31,7 @@ public:
 
     // Stores the system and checks the digit list.
     void Initialize(AbstarctSystemProvider* system) override;
-    // Opens the gate with a new task; the voice asks for a parent.
+    // Opens the gate with a new task; the timer's voice asks for a parent. Every tap clicks on the timer's player.
     void OpenWindow();
     // A tap on the digit cell `cellNumber`.
     void ClickOnAnswer(int cellNumber);

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "game/SystemCore/Scripts/Core/System/AbstarctSystemProvider.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/IAudioSourceProvider.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/IVoiceSourceProvider.h"
 #include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Windows/IVisitReturn.h"
 
@@ -15,7 +18,7 @@ void ReturnButton::ClickReturn() {
     }
     auto* visits = dynamic_cast<IVisitReturn*>(_moduleSystem.Get());
     if (!visits) throw std::logic_error("The back button has no module system");
-    StopSounds();
+    StopSounds(*_moduleSystem.Get());
     StopRoutine();
     visits->ReturnComplete();
 }
@@ -38,6 +41,12 @@ void ReturnButton::SetArmed(bool armed) {
     if (engine::Image* image = _image.Get()) image->SetSprite(armed ? _buttonOn : _buttonOf);
 }
 
-void ReturnButton::StopSounds() {}
+void ReturnButton::StopSounds(AbstarctSystemProvider& moduleSystem) {
+    GamePlaySystemProvider* root = moduleSystem.Provider();
+    if (!root) return;
+    AudioSystemProvider& audio = root->GetSystem<AudioSystemProvider>();
+    if (IAudioSourceProvider* loop = audio.Loop()) loop->StopSourse();
+    if (IVoiceSourceProvider* voices = audio.Voices()) voices->StopSourse();
+}
 
 }  // namespace game

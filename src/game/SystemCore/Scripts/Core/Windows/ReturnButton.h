@@ -32,7 +32,7 @@ public:
 private:
     engine::Routine ArmAndWait();
     void SetArmed(bool armed);
-    void StopSounds();
+    static void StopSounds(AbstarctSystemProvider& moduleSystem);
 
     bool _isActive = false;
     engine::RoutineHandle _pendingDisarm;

@@ -7,9 +7,13 @@ void ScrollWindow::Initialize(AbstarctSystemProvider* system) {
     EnableSelectScroll();
 }
 
-void ScrollWindow::EnableSelectScroll() { ShowSelected(true); }
+void ScrollWindow::EnableSelectScroll() {
+    ShowSelected(true);
+}
 
-void ScrollWindow::DisableSelectScroll() { ShowSelected(false); }
+void ScrollWindow::DisableSelectScroll() {
+    ShowSelected(false);
+}
 
 void ScrollWindow::EnableAllElement() {
     EnableHorizontalScroll();

@@ -4,6 +4,9 @@
 #include "engine/Services/Platform.h"
 #include "engine/Services/Resources.h"
 #include "engine/Services/Settings.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/IVoiceSourceProvider.h"
+#include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/RateUsWindow.h"
@@ -23,11 +26,17 @@ void SettingsWindow::OnDestroy() {
     if (engine::Button* rate = _rateUsButton.Get()) rate->OnClick.Remove(this, &SettingsWindow::ClickOnRateButton);
 }
 
-void SettingsWindow::EnableSettingButton() { SetShown(_settingsButton, true); }
+void SettingsWindow::EnableSettingButton() {
+    SetShown(_settingsButton, true);
+}
 
-void SettingsWindow::DisableSettingButton() { SetShown(_settingsButton, false); }
+void SettingsWindow::DisableSettingButton() {
+    SetShown(_settingsButton, false);
+}
 
-void SettingsWindow::EnableBackButton() { SetShown(_backButton, true); }
+void SettingsWindow::EnableBackButton() {
+    SetShown(_backButton, true);
+}
 
 void SettingsWindow::DisableBackButton() {
     SetShown(_backButton, false);
@@ -52,11 +61,17 @@ void SettingsWindow::CloseSettingWindows() {
     if (TimerFacade* facade = TimerFacade::Instance().Get()) facade->SetParentAuthorization(false);
 }
 
-void SettingsWindow::ClickOnRateButton() { Windows().GetWindow<RateUsWindow>().OpenView(); }
+void SettingsWindow::ClickOnRateButton() {
+    Windows().GetWindow<RateUsWindow>().OpenView();
+}
 
-void SettingsWindow::ReadPolicy() { OpenMakerPage(PolicyPath); }
+void SettingsWindow::ReadPolicy() {
+    OpenMakerPage(PolicyPath);
+}
 
-void SettingsWindow::ReadTerms() { OpenMakerPage(TermsPath); }
+void SettingsWindow::ReadTerms() {
+    OpenMakerPage(TermsPath);
+}
 
 void SettingsWindow::SetShown(const engine::WeakRef<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.Get()) b->GetGameObject().SetActive(shown);
@@ -71,6 +86,10 @@ void SettingsWindow::OpenMakerPage(const std::string& path) {
     engine::Platform::OpenUrl("https://" + settings->makerHost + path);
 }
 
-void SettingsWindow::StopVoice() {}
+void SettingsWindow::StopVoice() {
+    GamePlaySystemProvider* root = Windows().Provider();
+    if (!root) return;
+    if (IVoiceSourceProvider* voices = root->GetSystem<AudioSystemProvider>().Voices()) voices->StopSourse();
+}
 
 }  // namespace game

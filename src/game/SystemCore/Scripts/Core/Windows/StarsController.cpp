@@ -5,7 +5,9 @@
 
 namespace game {
 
-void StarsController::Init(RateUsWindow* window) { _rateUsWindow = window; }
+void StarsController::Init(RateUsWindow* window) {
+    _rateUsWindow = window;
+}
 
 void StarsController::OnEnable() {
     OnStarClick.Add(this, &StarsController::StarClick);

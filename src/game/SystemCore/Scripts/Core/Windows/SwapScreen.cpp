@@ -33,8 +33,12 @@ void SwapScreen::SwapGame() {
     system.GetWindow<ShieldInfoWindow>().DisableShield();
 }
 
-void SwapScreen::LoadWindow() { System().GetWindow<game::LoadWindow>().EnableLoadingScreen(); }
+void SwapScreen::LoadWindow() {
+    System().GetWindow<game::LoadWindow>().EnableLoadingScreen();
+}
 
-void SwapScreen::LoadWindowModule() { System().GetWindow<game::LoadWindowModule>().EnableLoadingScreen(); }
+void SwapScreen::LoadWindowModule() {
+    System().GetWindow<game::LoadWindowModule>().EnableLoadingScreen();
+}
 
 }  // namespace game

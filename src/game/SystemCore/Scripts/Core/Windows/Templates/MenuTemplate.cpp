@@ -15,7 +15,8 @@ namespace {
 engine::GameObject& BuildSettingsPanel(engine::Engine& e, engine::GameObject& controls, SettingsWindow& settings) {
     engine::GameObject& panel = AddUiObject(e, "SettingsPanel", controls, UiRect::Stretch());
     AddUiShade(e, "Shade", panel, 0.6f);
-    engine::GameObject& box = AddUiImage(e, "Box", panel, UiRect::At({0, 0}, {1000, 760}), "window_panel").GetGameObject();
+    engine::GameObject& box =
+        AddUiImage(e, "Box", panel, UiRect::At({0, 0}, {1000, 760}), "window_panel").GetGameObject();
     AddUiText(e, "Title", box, UiRect::At({0, 300}, {800, 100}), "Settings", 64);
     for (auto [name, x] : {std::pair{"SoundButton", -200.0f}, std::pair{"MusicButton", 200.0f}}) {
         engine::Button& button = AddUiButton(e, name, box, UiRect::At({x, 110}, {200, 200}),
@@ -71,10 +72,11 @@ ScrollWindow& BuildMainMenu(engine::Engine& e, engine::GameObject& canvas) {
 ShieldInfoWindow& BuildShield(engine::Engine& e, engine::GameObject& canvas) {
     engine::GameObject& go = AddUiObject(e, "Shield", canvas, UiRect::Stretch());
     auto& shield = go.AddComponent<ShieldInfoWindow>();
-    engine::GameObject& sign = AddUiImage(e, "ShieldSign", go, UiRect::At({0, 250}, {900, 280}), "window_shield").GetGameObject();
-    engine::GameObject& text =
-        AddUiText(e, "ShieldText", go, UiRect::At({0, 250}, {800, 200}), "Garage", 120, engine::Color{1, 0.95f, 0.8f, 1})
-            .GetGameObject();
+    engine::GameObject& sign =
+        AddUiImage(e, "ShieldSign", go, UiRect::At({0, 250}, {900, 280}), "window_shield").GetGameObject();
+    engine::GameObject& text = AddUiText(e, "ShieldText", go, UiRect::At({0, 250}, {800, 200}), "Garage", 120,
+                                         engine::Color{1, 0.95f, 0.8f, 1})
+                                   .GetGameObject();
     shield._shield = &sign;
     shield._textShieldInfo = &text;
     return shield;
@@ -83,8 +85,8 @@ ShieldInfoWindow& BuildShield(engine::Engine& e, engine::GameObject& canvas) {
 SettingsWindow& BuildGameControls(engine::Engine& e, engine::GameObject& canvas) {
     engine::GameObject& go = AddUiObject(e, "GameControls", canvas, UiRect::Stretch());
     auto& settings = go.AddComponent<SettingsWindow>();
-    engine::Button& settingsButton = AddUiButton(e, "SettingsButton", go, UiRect::Anchored({1, 1}, {-110, -110}, {150, 150}),
-                                                 "window_button_settings");
+    engine::Button& settingsButton = AddUiButton(
+        e, "SettingsButton", go, UiRect::Anchored({1, 1}, {-110, -110}, {150, 150}), "window_button_settings");
     settingsButton.OnClick.Add(&settings, &SettingsWindow::OpenParentControlWindow);
     settingsButton.GetGameObject().SetActive(false);
     settings._settingsButton = &settingsButton;

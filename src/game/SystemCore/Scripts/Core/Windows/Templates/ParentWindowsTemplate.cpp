@@ -14,7 +14,7 @@ namespace {
 
 // Digits 1 to 9: a held first answer of 0 means none, so the gate never asks for 0.
 std::vector<ParentNumberModel> GateDigits() {
-    return {{1, "one"}, {2, "two"}, {3, "three"}, {4, "four"}, {5, "five"},
+    return {{1, "one"}, {2, "two"},   {3, "three"}, {4, "four"}, {5, "five"},
             {6, "six"}, {7, "seven"}, {8, "eight"}, {9, "nine"}};
 }
 
@@ -36,7 +36,8 @@ void BuildDigitCells(engine::Engine& e, engine::GameObject& box, ParentControlWi
 }
 
 engine::Text& BuildAnswerLabel(engine::Engine& e, const char* name, engine::GameObject& box, float x) {
-    engine::GameObject& slot = AddUiImage(e, name, box, UiRect::At({x, 80}, {120, 110}), "window_gate_input").GetGameObject();
+    engine::GameObject& slot =
+        AddUiImage(e, name, box, UiRect::At({x, 80}, {120, 110}), "window_gate_input").GetGameObject();
     return AddUiText(e, "Digit", slot, UiRect::Stretch(), " ", 64);
 }
 
@@ -45,9 +46,9 @@ StarsController& BuildStars(engine::Engine& e, engine::GameObject& box) {
     engine::GameObject& row = AddUiObject(e, "Stars", box, UiRect::At({0, 40}, {1000, 180}));
     auto& controller = row.AddComponent<StarsController>();
     for (int num = 1; num <= 5; ++num) {
-        engine::Button& button = AddUiButton(e, "Star" + std::to_string(num), row,
-                                             UiRect::At({-400.0f + 200.0f * static_cast<float>(num - 1), 0}, {170, 170}),
-                                             "window_star_empty");
+        engine::Button& button = AddUiButton(
+            e, "Star" + std::to_string(num), row,
+            UiRect::At({-400.0f + 200.0f * static_cast<float>(num - 1), 0}, {170, 170}), "window_star_empty");
         engine::GameObject& filled =
             AddUiImage(e, "Filled", button.GetGameObject(), UiRect::Stretch(), "window_star_full").GetGameObject();
         filled.GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -73,11 +74,12 @@ ParentControlWindow& BuildParentGate(engine::Engine& e, engine::GameObject& canv
     darker.SetEnabled(false);
     gate._darker = &darker;
 
-    engine::GameObject& box = AddUiImage(e, "GatePanel", go, UiRect::At({0, 0}, {1100, 860}), "window_panel").GetGameObject();
+    engine::GameObject& box =
+        AddUiImage(e, "GatePanel", go, UiRect::At({0, 0}, {1100, 860}), "window_panel").GetGameObject();
     AddUiText(e, "Title", box, UiRect::At({0, 350}, {900, 90}), "For parents", 60);
     AddUiText(e, "TaskTitle", box, UiRect::At({0, 270}, {900, 70}), "Tap the digits:", 44);
-    gate._taskText = &AddUiText(e, "TaskText", box, UiRect::At({0, 190}, {900, 80}), "", 60,
-                                engine::Color{0.1f, 0.3f, 0.7f, 1});
+    gate._taskText =
+        &AddUiText(e, "TaskText", box, UiRect::At({0, 190}, {900, 80}), "", 60, engine::Color{0.1f, 0.3f, 0.7f, 1});
     gate._ferstInputLabelText = &BuildAnswerLabel(e, "FirstInput", box, -80);
     gate._lastInputLabelText = &BuildAnswerLabel(e, "LastInput", box, 80);
     BuildDigitCells(e, box, gate);
@@ -93,7 +95,8 @@ RateUsWindow& BuildRateUs(engine::Engine& e, engine::GameObject& canvas) {
     auto& window = go.AddComponent<RateUsWindow>();
     engine::GameObject& view = AddUiObject(e, "View", go, UiRect::Stretch());
     AddUiShade(e, "Shade", view, 0.6f);
-    engine::GameObject& box = AddUiImage(e, "Box", view, UiRect::At({0, 0}, {1100, 700}), "window_panel").GetGameObject();
+    engine::GameObject& box =
+        AddUiImage(e, "Box", view, UiRect::At({0, 0}, {1100, 700}), "window_panel").GetGameObject();
     AddUiText(e, "Title", box, UiRect::At({0, 230}, {900, 90}), "Do you like the game?", 56);
     window._starsController = &BuildStars(e, box);
     window.RateUsButton = &AddUiButton(e, "RateButton", box, UiRect::At({180, -220}, {380, 120}), "window_button_rate");

@@ -30,7 +30,7 @@ struct UiRect {
     static UiRect Stretch() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
 };
 
-// Builders of the windows' UI pieces. Each creates a child of `parent` with a RectTransform laid out by `rect`;
+// Builders of the windows' UI elements. Each creates a child of `parent` with a RectTransform laid out by `rect`;
 // the references are valid while the objects live.
 engine::GameObject& AddUiObject(engine::Engine& engine, std::string name, engine::GameObject& parent,
                                 const UiRect& rect);

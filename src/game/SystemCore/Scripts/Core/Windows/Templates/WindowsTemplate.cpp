@@ -1,15 +1,17 @@
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 
 #include "engine/Core/Engine.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/RectTransform.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadStartWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadWindowModule.h"
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
-#include "game/SystemCore/Scripts/Core/Windows/ReturnButton.h"
 #include "game/SystemCore/Scripts/Core/Windows/RateUsWindow.h"
+#include "game/SystemCore/Scripts/Core/Windows/ReturnButton.h"
 #include "game/SystemCore/Scripts/Core/Windows/ScrollWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/SettingsWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/ShieldInfoWindow.h"
@@ -41,6 +43,20 @@ T& ListedPanel(WindowsSystem& windows) {
     throw std::invalid_argument("The window system lists no " + engine::TypeName(typeid(T)));
 }
 
+// The settings panel's switch `name` ("SoundButton", "MusicButton") and its overlay; throws when missing.
+engine::Button& SwitchButton(SettingsWindow& settings, const std::string& name) {
+    engine::Transform* t =
+        settings._settingWindow ? settings._settingWindow->GetTransform().Find("Box/" + name) : nullptr;
+    engine::Button* button = t ? t->GetGameObject().GetComponent<engine::Button>() : nullptr;
+    if (!button) throw std::invalid_argument("The settings panel has no " + name);
+    return *button;
+}
+
+engine::GameObject* Overlay(engine::Button& button, const char* name) {
+    engine::Transform* t = button.GetTransform().Find(name);
+    return t ? &t->GetGameObject() : nullptr;
+}
+
 }  // namespace
 
 WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent) {
@@ -52,10 +68,14 @@ WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent) {
 
     engine::GameObject& canvas = BuildCanvas(engine, go);
     AbstractWindowPanel* panels[] = {
-        &BuildMainMenu(engine, canvas),         &BuildShield(engine, canvas),
-        &BuildGameControls(engine, canvas),     &BuildRateUs(engine, canvas),
-        &BuildParentGate(engine, canvas),       &BuildEndOfVisitCurtain(engine, canvas),
-        &BuildBetweenStagesCurtain(engine, canvas), &BuildOpeningCurtain(engine, canvas),
+        &BuildMainMenu(engine, canvas),
+        &BuildShield(engine, canvas),
+        &BuildGameControls(engine, canvas),
+        &BuildRateUs(engine, canvas),
+        &BuildParentGate(engine, canvas),
+        &BuildEndOfVisitCurtain(engine, canvas),
+        &BuildBetweenStagesCurtain(engine, canvas),
+        &BuildOpeningCurtain(engine, canvas),
     };
     for (AbstractWindowPanel* panel : panels) system._allWindowList.emplace_back(panel);
     return system;
@@ -63,6 +83,16 @@ WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent) {
 
 void ConnectBackButton(WindowsSystem& windows, AbstarctSystemProvider& moduleSystem) {
     ListedPanel<SettingsWindow>(windows)._retern->_moduleSystem = &moduleSystem;
+}
+
+void ConnectAudioSwitches(WindowsSystem& windows, AudioSystemProvider& audio) {
+    SettingsWindow& settings = ListedPanel<SettingsWindow>(windows);
+    engine::Button& sound = SwitchButton(settings, "SoundButton");
+    engine::Button& music = SwitchButton(settings, "MusicButton");
+    sound.OnClick.Add(&audio, &AudioSystemProvider::SoundButtonClick);
+    music.OnClick.Add(&audio, &AudioSystemProvider::MusicButtonClick);
+    audio._soundButtonOff = Overlay(sound, "SoundOff");
+    audio._musicButtonOff = Overlay(music, "MusicOff");
 }
 
 }  // namespace game
