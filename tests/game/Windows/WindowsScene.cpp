@@ -8,7 +8,6 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Screen.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemTemplate.h"
-#include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/timer/TimerAudioTemplate.h"
 #include "game/timer/TimerButtonAndIndicator.h"
@@ -64,7 +63,7 @@ void WindowsScene::Build(const Tweak& tweak) {
         ConnectAudioSwitches(*windows, *audio);
         provider._systemsList = {audio, modules, windows};
 
-        facade->_parentControlWindow = dynamic_cast<ParentControlWindow*>(windows->_allWindowList[4].Get());
+        ConnectTimerFacade(*windows, *facade);
         facade->ActionsAfterTimer = actions;
         facade->BlockTimer = blockTimer;
         facade->_buttonAndIndicator = actions->_buttonAndIndicator;

@@ -1,11 +1,15 @@
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/Core/Engine.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadStartWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadWindowModule.h"
@@ -43,7 +47,7 @@ T& ListedPanel(WindowsSystem& windows) {
     throw std::invalid_argument("The window system lists no " + engine::TypeName(typeid(T)));
 }
 
-// The settings panel's switch `name` ("SoundButton", "MusicButton") and its overlay; throws when missing.
+// The settings panel's switch `name` ("SoundButton", "MusicButton"); throws when it is missing.
 engine::Button& SwitchButton(SettingsWindow& settings, const std::string& name) {
     engine::Transform* t =
         settings._settingWindow ? settings._settingWindow->GetTransform().Find("Box/" + name) : nullptr;
@@ -93,6 +97,10 @@ void ConnectAudioSwitches(WindowsSystem& windows, AudioSystemProvider& audio) {
     music.OnClick.Add(&audio, &AudioSystemProvider::MusicButtonClick);
     audio._soundButtonOff = Overlay(sound, "SoundOff");
     audio._musicButtonOff = Overlay(music, "MusicOff");
+}
+
+void ConnectTimerFacade(WindowsSystem& windows, TimerFacade& facade) {
+    facade._parentControlWindow = &ListedPanel<ParentControlWindow>(windows);
 }
 
 }  // namespace game
