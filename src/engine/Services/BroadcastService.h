@@ -109,9 +109,9 @@ private:
         if constexpr (requires { ToInvariant(value); }) {
             return ToInvariant(value);
         } else {
-            std::string text = "<";  // appended, not prefixed: GCC 12 warns falsely on "<" + string
-            text += TypeName(typeid(T));
-            text += '>';
+            // Appended rather than concatenated: quiets a compiler false alarm in optimised builds.
+            std::string text = "<";
+            text.append(TypeName(typeid(T))).append(">");
             return text;
         }
     }
