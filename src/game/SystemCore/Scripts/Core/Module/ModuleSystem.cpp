@@ -91,7 +91,6 @@ void ModuleSystem::StartGame(int id) {
     // No car for that type: the visit does not start and the main menu stays.
     if (!entity) return;
     GenerationSystem& generation = Provider()->GetSystem<GenerationSystem>();
-    if (!generation.CanGenerate(entity->EntityType)) return;
     LastTypeEntity = entity->EntityType;
     engine::GameObject* car = GetEngine().Instantiate(entity->Name, Container() ? &Container()->GetTransform() : nullptr);
     if (!car) return;

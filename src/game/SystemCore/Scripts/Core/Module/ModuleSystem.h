@@ -11,6 +11,7 @@
 #include "engine/Core/WeakRef.h"
 #include "game/SystemCore/Scripts/Core/Entity/AbstractEntityModel.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
+#include "game/SystemCore/Scripts/Core/Generation/IVisitEntity.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleAnimation.h"
 #include "game/SystemCore/Scripts/Core/System/AbstarctSystemProvider.h"
@@ -23,7 +24,7 @@ namespace game {
 //
 // A visit that is ending (from ReturnComplete until the next one starts) takes no further stage changes, back
 // taps or hand-overs: the end-of-visit curtain runs once and the car is destroyed once.
-class ModuleSystem : public AbstarctSystemProvider, public IVisitReturn {
+class ModuleSystem : public AbstarctSystemProvider, public IVisitReturn, public IVisitEntity {
 public:
     // Scene values
     std::vector<engine::WeakRef<AbstractModuleModel>> _allModulesList;
@@ -72,6 +73,7 @@ public:
     const std::vector<engine::WeakRef<AbstractModuleModel>>& GetListModule() const { return _allModulesList; }
     // The last module of the list with that type; 0 when there is none.
     int GetModuleIndex(ModuleType type) const;
+    AbstractEntityModel* VisitEntity() const override { return Model.Get(); }
     bool IsStartGame() const { return _isStartGame; }
     bool IsEnding() const { return _isEnding; }
 
