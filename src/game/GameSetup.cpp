@@ -1,9 +1,22 @@
 #include "game/GameSetup.h"
 
 #include "engine/Core/Engine.h"
+#include "engine/Core/SceneManager.h"
+#include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
+#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
+#include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
 
 namespace game {
 
-void StartGame(engine::Engine&) {}
+void RegisterGame(engine::Engine& engine) {
+    RegisterCarTemplates();
+    engine.Scenes().Register(StartUpSceneIndex, "Loading", &BuildStartUpScene);
+    engine.Scenes().Register(GameSceneIndex, "Game", &BuildGameScene);
+}
+
+void StartGame(engine::Engine& engine) {
+    RegisterGame(engine);
+    engine.Scenes().LoadScene(StartUpSceneIndex);
+}
 
 }  // namespace game
