@@ -7,20 +7,34 @@ namespace SpineCustom::Generate {
 
 namespace {
 
+constexpr size_t kColumnLimit = 120;
+
+// ENGINE_ENUM_NAMES(E, A, B, ...), its arguments packed into lines of at most kColumnLimit columns with the
+// continuation lines aligned after the parenthesis, as the code formatter lays them out.
+std::string NameTable(const std::string& enumName, const std::vector<std::string>& allName) {
+    const std::string opening = "ENGINE_ENUM_NAMES(";
+    std::string text = opening + enumName;
+    size_t lineStart = 0;
+    for (const std::string& name : allName) {
+        // The name, its separator and the ',' or ')' that follows it must fit on the line.
+        if (text.size() - lineStart + 2 + name.size() + 1 > kColumnLimit) {
+            text += ",\n";
+            lineStart = text.size();
+            text += std::string(opening.size(), ' ') + name;
+        } else {
+            text += ", " + name;
+        }
+    }
+    return text + ")\n";
+}
+
 std::string EnumSource(const std::string& enumName, const std::vector<std::string>& allName) {
-    std::string text = "#pragma once\n\n#include \"engine/Core/EnumNames.h\"\n\nnamespace game {\n\n";
+    std::string text = "#pragma once\n\n#include \"engine/Core/EnumNames.h\"\n\nnamespace SpineCustom::Enum {\n\n";
     text += "enum class " + enumName + " : int {";
     text += allName.empty() ? "" : "\n";
-    std::string listing;
-    for (size_t i = 0; i < allName.size(); ++i) {
-        text += "    " + allName[i] + " = " + std::to_string(i) + ",\n";
-        listing += ", " + allName[i];
-    }
-    text += "};\n";
-    // The name table needs at least one value; an enumeration without values has no names to look up.
-    if (!allName.empty()) text += "ENGINE_ENUM_NAMES(" + enumName + listing + ")\n";
-    text += "\n}  // namespace game\n";
-    return text;
+    for (size_t i = 0; i < allName.size(); ++i) text += "    " + allName[i] + " = " + std::to_string(i) + ",\n";
+    text += "};\n" + NameTable(enumName, allName);
+    return text + "\n}  // namespace SpineCustom::Enum\n";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace SpineCustom::Generate {
 
 // Writes the name enumeration of one skeleton: `enumName`.h in `path`, declaring `enum class enumName : int` in
-// namespace game with one value per name in list order, numbered from 0, followed by its name table. An existing
-// file is replaced.
+// namespace SpineCustom::Enum with one value per name in list order, numbered from 0, followed by its name table.
+// An existing file is replaced.
 class CreateEnum {
 public:
     // False, with an error line per cause and no file touched, when enumName or a name is not a C++ identifier or

@@ -11,46 +11,39 @@ namespace {
 const char* const kHeader =
     "#pragma once\n"
     "\n"
-    "#include <string>\n"
-    "\n"
     "#include \"engine/Core/WeakRef.h\"\n"
-    "#include \"engine/Skeleton/SkeletonEvent.h\"\n"
-    "#include \"engine/Skeleton/TrackEntry.h\"\n"
+    "#include \"game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/LauncherSkeletonAnimation.h\"\n"
     "#include \"game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Event/AbstractSpineEventProvider.h\"\n"
-    "#include \"game/Plugins/SpineAnimationPlugin/Scripts/Core/LauncherSkeletonAnimation.h\"\n"
     "\n"
-    "namespace game {\n"
+    "namespace SpineCustom::Core::Provider::Event {\n"
     "\n";
 
 std::string CustomEventsHandler(const std::vector<std::string>& events) {
-    const std::string signature =
-        "    void TrackEntryCustomEvents(engine::TrackEntry /*entry*/, const engine::SkeletonEvent&";
-    if (events.empty()) return signature + " /*e*/) override {}\n";
-    std::string text = signature + " e) override {\n        const std::string& name = e.Name();\n        ";
+    const std::string signature = "    void TrackEntryCustomEvents(engine::TrackEntry, const engine::SkeletonEvent&";
+    if (events.empty()) return signature + ") override {}\n";
+    std::string text = signature + " event) override {\n        ";
     for (size_t i = 0; i < events.size(); ++i) {
-        text += (i == 0 ? "if" : " else if") + std::string(" (name == \"") + events[i] + "\") {\n        }";
+        text += (i == 0 ? "if" : " else if") + std::string(" (event.Name() == \"") + events[i] + "\") {\n        }";
     }
     return text + "\n    }\n";
 }
 
+std::string Handler(const std::string& name, const std::string& placeholder) {
+    return "    void " + name + "(engine::TrackEntry) override {\n        // " + placeholder + "\n    }\n";
+}
+
 std::string EventsSource(const std::string& assetName, const std::vector<std::string>& events) {
     std::string text = kHeader;
-    text += "class " + assetName + " : public AbstractSpineEventProvider {\n";
+    text += "class " + assetName + " : public game::AbstractSpineEventProvider {\n";
     text += "public:\n";
     text += "    // Scene values\n";
-    text += "    engine::WeakRef<LauncherSkeletonAnimation> Launcher;\n";
+    text += "    engine::WeakRef<game::LauncherSkeletonAnimation> Launcher;\n";
     text += "\n";
-    text += "    void TrackEntryComplete(engine::TrackEntry /*entry*/) override {\n";
-    text += "        // What follows when one of this skeleton's animations completes.\n";
-    text += "    }\n";
+    text += Handler("TrackEntryComplete", "What follows when one of this skeleton's animations completes.");
     text += CustomEventsHandler(events);
-    text += "    void TrackEntryStart(engine::TrackEntry /*entry*/) override {\n";
-    text += "        // What starts together with one of this skeleton's animations.\n";
-    text += "    }\n";
-    text += "    void TrackEntryEnd(engine::TrackEntry /*entry*/) override {\n";
-    text += "        // What follows when one of this skeleton's animations leaves its track.\n";
-    text += "    }\n";
-    text += "};\n\n}  // namespace game\n";
+    text += Handler("TrackEntryStart", "What starts together with one of this skeleton's animations.");
+    text += Handler("TrackEntryEnd", "What follows when one of this skeleton's animations leaves its track.");
+    text += "};\n\n}  // namespace SpineCustom::Core::Provider::Event\n";
     return text;
 }
 

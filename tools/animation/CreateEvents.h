@@ -7,10 +7,10 @@
 
 namespace SpineCustom::Generate {
 
-// Writes the starting point of a skeleton's event table: `assetName`.h in `path`, a class of that name in
-// namespace game deriving from AbstractSpineEventProvider, with its Launcher and the four handlers; the custom
-// event handler tests the event's name against each event of the data, in the data's order, with an empty branch
-// for each. The table is then edited by hand.
+// Writes the starting point of a skeleton's event table: `assetName`.h in `path`, a class of that name in namespace
+// SpineCustom::Core::Provider::Event deriving from game::AbstractSpineEventProvider, with its Launcher and the four
+// handlers; the custom event handler tests the event's name against each event of the data, in the data's order,
+// with an empty branch for each. The table is then edited by hand.
 class CreateEvents {
 public:
     // The file is written anew (an existing one is replaced, never appended to), and "Event Provider creation is

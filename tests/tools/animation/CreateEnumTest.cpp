@@ -39,13 +39,13 @@ TEST_F(CreateEnumTest, WritesTheSkeletonsAnimationAndSkinNamesAsTheGoldenFiles) 
 }
 
 TEST_F(CreateEnumTest, GoldenEnumerationsNameTheirValuesInDataOrder) {
-    using game::Toy_SkeletonData;
+    using SpineCustom::Enum::Toy_SkeletonData;
     EXPECT_EQ(static_cast<int>(Toy_SkeletonData::idle), 3);
     EXPECT_EQ(engine::EnumName(Toy_SkeletonData::Goes_Back), "Goes_Back");
     EXPECT_EQ(engine::ParseEnum("idle", Toy_SkeletonData::Start), Toy_SkeletonData::idle);
     EXPECT_EQ(engine::ParseEnum("Idle", Toy_SkeletonData::Start), Toy_SkeletonData::Idle);
-    EXPECT_EQ(engine::EnumName(game::Toy_SkeletonDataSkinType::Hat), "Hat");
-    EXPECT_EQ(engine::EnumName(game::Toy_SkeletonDataSkinName::Top), "Top");
+    EXPECT_EQ(engine::EnumName(SpineCustom::Enum::Toy_SkeletonDataSkinType::Hat), "Hat");
+    EXPECT_EQ(engine::EnumName(SpineCustom::Enum::Toy_SkeletonDataSkinName::Top), "Top");
 }
 
 TEST_F(CreateEnumTest, ReplacesAnExistingFile) {
@@ -54,11 +54,25 @@ TEST_F(CreateEnumTest, ReplacesAnExistingFile) {
     EXPECT_EQ(ReadFile(out / "Toy_SkeletonDataSkinType.h"), ReadFile(Fixture("golden/Toy_SkeletonDataSkinType.h")));
 }
 
-TEST_F(CreateEnumTest, AnEnumerationWithoutValuesHasNoNameTable) {
+TEST_F(CreateEnumTest, AnEnumerationWithoutValuesHasAnEmptyNameTable) {
     ASSERT_TRUE(CreateEnum::Create("imported_SkeletonDataSkinType", {}, out.Path()));
     EXPECT_EQ(ReadFile(out / "imported_SkeletonDataSkinType.h"),
-              "#pragma once\n\n#include \"engine/Core/EnumNames.h\"\n\nnamespace game {\n\n"
-              "enum class imported_SkeletonDataSkinType : int {};\n\n}  // namespace game\n");
+              "#pragma once\n\n#include \"engine/Core/EnumNames.h\"\n\nnamespace SpineCustom::Enum {\n\n"
+              "enum class imported_SkeletonDataSkinType : int {};\nENGINE_ENUM_NAMES(imported_SkeletonDataSkinType)\n\n"
+              "}  // namespace SpineCustom::Enum\n");
+}
+
+TEST_F(CreateEnumTest, ALongNameTableWrapsAtOneHundredAndTwentyColumns) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) names.push_back("Name_0" + std::to_string(i));
+    names.push_back("Fits5");  // ends the first line at column 120 exactly, with its comma
+    names.push_back("Next");
+    ASSERT_TRUE(CreateEnum::Create("Long", names, out.Path()));
+    std::string text = ReadFile(out / "Long.h");
+    const std::string table =
+        "ENGINE_ENUM_NAMES(Long, Name_00, Name_01, Name_02, Name_03, Name_04, Name_05, Name_06, Name_07, Name_08, "
+        "Name_09, Fits5,\n                  Next)\n";
+    EXPECT_NE(text.find("    Next = 11,\n};\n" + table), std::string::npos) << text;
 }
 
 TEST_F(CreateEnumTest, NamesThatAreNotIdentifiersAreReportedAndNothingIsWritten) {

@@ -59,11 +59,12 @@ TEST_F(CreateEventsTest, ASecondRunWritesTheFileAnewAndLogsOnlyOnceItIsWritten) 
 TEST_F(CreateEventsTest, DataWithoutEventsGivesAnEmptyCustomEventHandler) {
     ASSERT_TRUE(CreateEvents::CreateEventsAsset("Toy_SkeletonDataEvents", out.Path(), *WithEvents("[]")));
     std::string text = ReadFile(table);
-    EXPECT_NE(text.find("    void TrackEntryCustomEvents(engine::TrackEntry /*entry*/, const engine::SkeletonEvent& "
-                        "/*e*/) override {}\n    void TrackEntryStart("),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("    void TrackEntryCustomEvents(engine::TrackEntry, const engine::SkeletonEvent&) override {}\n"
+                  "    void TrackEntryStart("),
+        std::string::npos)
         << text;
-    EXPECT_EQ(text.find("name =="), std::string::npos);
+    EXPECT_EQ(text.find("event.Name()"), std::string::npos);
 }
 
 TEST_F(CreateEventsTest, RejectedNamesAndFailedWritesLogNoSuccess) {
