@@ -6,6 +6,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Sdl/GameWindow.h"
 #include "engine/Sdl/Screenshot.h"
+#include "engine/Sdl/SdlAudioBackend.h"
 
 namespace app {
 
@@ -21,6 +22,8 @@ int RunWindow(const AppOptions& options, const std::function<void(engine::Engine
         std::cerr << "garage: can't open a window (is there a display?); use --headless to run without one\n";
         return 2;
     }
+    // Sound before the game loads any clip; without a device the game plays on silently.
+    if (!engine::InstallSdlAudio(engine)) std::cerr << "garage: no sound device; playing silently\n";
     setup(engine);
     window.Run(&StopRequested);
     // The last frame, rendered offscreen like a headless screenshot.

@@ -1,7 +1,7 @@
 #include "engine/Audio/AudioClipLibrary.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "engine/Services/Json.h"
 
 #include "engine/Core/Log.h"
 
@@ -30,24 +30,26 @@ void AudioClipLibrary::LoadCatalog() {
         Log::Error(path.string() + ": the clip catalog is missing; every clip plays as a placeholder");
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array()) {
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    auto clips = doc.is_object() ? doc.find("clips") : doc.end();
+    if (doc.is_discarded() || clips == doc.end() || !clips->is_array()) {
         Log::Error(CatalogError(path.string(), "/clips", "expected an array of {name, length}"));
         return;
     }
-    const auto& clips = doc["clips"];
-    for (size_t i = 0; i < clips.size(); ++i) {
-        const auto& entry = clips[i];
+    for (size_t i = 0; i < clips->size(); ++i) {
+        const nlohmann::json& entry = (*clips)[i];
         std::string at = "/clips/" + std::to_string(i);
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
+        auto name = entry.is_object() ? entry.find("name") : entry.end();
+        if (name == entry.end() || !name->is_string()) {
             Log::Error(CatalogError(path.string(), at + "/name", "a clip needs a name"));
             continue;
         }
-        if (!entry.contains("length") || !entry["length"].is_number() || entry["length"].get<float>() < 0) {
+        auto length = entry.find("length");
+        if (length == entry.end() || !length->is_number() || length->get<float>() < 0) {
             Log::Error(CatalogError(path.string(), at + "/length", "a clip needs a length in seconds, 0 or more"));
             continue;
         }
-        _lengths[entry["name"].get<std::string>()] = entry["length"].get<float>();
+        _lengths[name->get<std::string>()] = length->get<float>();
     }
 }
 

@@ -112,8 +112,17 @@ constexpr int ExecutionOrderOf() {
     }
 }
 
-#define ENGINE_CB_BIT(T, Method, Bit) \
-    (std::is_same_v<decltype(&T::Method), decltype(&Component::Method)> ? 0u : static_cast<uint32_t>(Bit))
+// A class implements a callback when its member of that name is not Component's own. A name T overloads or hides
+// cannot be inspected, and counts as implemented: the engine then merely visits it.
+#define ENGINE_CB_BIT(T, Method, Bit)                                                                        \
+    ([] {                                                                                                     \
+        if constexpr (requires { &T::Method; }) {                                                             \
+            return std::is_same_v<decltype(&T::Method), decltype(&Component::Method)> ? 0u                    \
+                                                                                      : static_cast<uint32_t>(Bit); \
+        } else {                                                                                              \
+            return static_cast<uint32_t>(Bit);                                                                \
+        }                                                                                                     \
+    }())
 
 template <class T>
 constexpr uint32_t CallbackMaskOf() {

@@ -32,15 +32,17 @@ private:
 };
 
 // Declares the name table of enumeration E; write it after the enumeration, in the same namespace, listing every
-// value name: ENGINE_ENUM_NAMES(TypeLog, Error, Success, Warn, Default, CustomLog_1)
-#define ENGINE_ENUM_NAMES(E, ...)                                                               \
-    inline const ::engine::EnumInfo& EngineEnumInfo(E) {                                        \
-        static const ::engine::EnumInfo info = [] {                                             \
-            using enum E;                                                                       \
-            static constexpr E values[] = {__VA_ARGS__};                                        \
-            return ::engine::EnumInfo::Make<E>(std::span<const E>(values), #__VA_ARGS__);       \
-        }();                                                                                    \
-        return info;                                                                            \
+// value name: ENGINE_ENUM_NAMES(TypeLog, Error, Success, Warn, Default, CustomLog_1). An enumeration without values
+// is written ENGINE_ENUM_NAMES(E): the trailing E{} keeps the array non-empty and is left out of the table.
+#define ENGINE_ENUM_NAMES(E, ...)                                                     \
+    inline const ::engine::EnumInfo& EngineEnumInfo(E) {                              \
+        static const ::engine::EnumInfo info = [] {                                   \
+            using enum E;                                                             \
+            static constexpr E values[] = {__VA_ARGS__ __VA_OPT__(, ) E{}};           \
+            std::span<const E> named(values, std::size(values) - 1);                  \
+            return ::engine::EnumInfo::Make<E>(named, #__VA_ARGS__);                  \
+        }();                                                                          \
+        return info;                                                                  \
     }
 
 template <class E>

@@ -33,7 +33,7 @@ Camera* Camera::Main() {
     for (Scene* scene : engine->LiveScenes()) {
         for (GameObject* root : scene->Roots()) {
             for (Camera* cam : root->GetComponentsInChildren<Camera>()) {
-                if (cam->IsMain() && cam->IsActiveAndEnabled()) return cam;
+                if (cam->IsMain() && cam->Enabled() && cam->GetGameObject().ActiveInHierarchy()) return cam;
             }
         }
     }

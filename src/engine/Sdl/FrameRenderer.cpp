@@ -62,6 +62,35 @@ void ApplyCoverage(std::vector<uint8_t>& rgba, const std::vector<uint8_t>& cover
     }
 }
 
+// SDL's software renderer misplaces texels of textured triangles several hundred pixels across (and may read out
+// of bounds doing so). Colours and texture coordinates are affine over a triangle, so splitting one at its edge
+// midpoints draws the same picture; big textured triangles are split until each spans at most this many pixels.
+constexpr float kMaxTexturedTrianglePixels = 256;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    SDL_Color color{mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+                    mid(a.color.a, b.color.a)};
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            color,
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out) {
+    auto span = [](float p, float q, float r) { return std::max({p, q, r}) - std::min({p, q, r}); };
+    float w = span(a.position.x, b.position.x, c.position.x);
+    float h = span(a.position.y, b.position.y, c.position.y);
+    if (w <= kMaxTexturedTrianglePixels && h <= kMaxTexturedTrianglePixels) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AppendSplit(a, ab, ca, out);
+    AppendSplit(ab, b, bc, out);
+    AppendSplit(ca, bc, c, out);
+    AppendSplit(ab, bc, ca, out);
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -135,8 +164,17 @@ void FrameRenderer::DrawGeometry(const DrawItem& item, const FrameView& view, Ve
         v.push_back({{p.x, p.y}, {ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b), ToByte(d.color.a)},
                      {d.uv.x, d.uv.y}});
     }
-    SDL_RenderGeometry(_renderer, TextureFor(item.texture), v.data(), static_cast<int>(v.size()),
-                       item.indices.data(), static_cast<int>(item.indices.size()));
+    SDL_Texture* texture = TextureFor(item.texture);
+    if (!texture) {
+        SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size()), item.indices.data(),
+                           static_cast<int>(item.indices.size()));
+        return;
+    }
+    std::vector<SDL_Vertex> split;
+    for (size_t i = 0; i + 2 < item.indices.size(); i += 3) {
+        AppendSplit(v[item.indices[i]], v[item.indices[i + 1]], v[item.indices[i + 2]], split);
+    }
+    SDL_RenderGeometry(_renderer, texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
 }
 
 void FrameRenderer::DrawText(const TextDraw& text, const FrameView& view, Vec2 offset) {

@@ -109,7 +109,10 @@ private:
         if constexpr (requires { ToInvariant(value); }) {
             return ToInvariant(value);
         } else {
-            return "<" + TypeName(typeid(T)) + ">";
+            // Appended rather than concatenated: quiets a compiler false alarm in optimised builds.
+            std::string text = "<";
+            text.append(TypeName(typeid(T))).append(">");
+            return text;
         }
     }
     Subscription Add(std::string_view name, Signature signature, std::shared_ptr<void> fn);

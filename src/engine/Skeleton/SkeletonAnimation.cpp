@@ -1,5 +1,7 @@
 #include "engine/Skeleton/SkeletonAnimation.h"
 
+#include "engine/Core/Transform.h"
+#include "engine/Skeleton/SkeletonDrawing.h"
 #include "engine/Skeleton/SkeletonSystem.h"
 
 namespace engine {
@@ -21,6 +23,32 @@ engine::AnimationState& SkeletonAnimation::AnimationState() {
 void SkeletonAnimation::Awake() {
     GetEngine().Get<SkeletonSystem>().Register(*this, _instance);
     if (SkeletonDataAsset) Initialize(false);
+}
+
+namespace {
+constexpr float kUnitsPerPixel = 0.01f;
+}
+
+engine::Bounds SkeletonAnimation::Bounds() const {
+    const Transform& t = GetTransform();
+    engine::Bounds box{t.Position(), {}};
+    if (!_instance.IsBuilt()) return box;
+    bool first = true;
+    SkeletonDrawing::ForEachRegion(_instance.Skeleton(), kUnitsPerPixel, Color::White(),
+                                   [&](const RegionAttachment&, const Vec2(&corners)[4], Color) {
+                                       for (const Vec2& c : corners) {
+                                           Vec3 p = t.TransformPoint({c.x, c.y, 0});
+                                           if (first) box = {p, {}};
+                                           box.Encapsulate(p);
+                                           first = false;
+                                       }
+                                   });
+    return box;
+}
+
+void SkeletonAnimation::Draw(DrawList& out) const {
+    if (_instance.IsBuilt())
+        SkeletonDrawing::Draw(_instance.Skeleton(), GetTransform(), kUnitsPerPixel, Color::White(), out);
 }
 
 }  // namespace engine

@@ -25,10 +25,13 @@ public:
     engine::Skeleton& Skeleton();
     engine::AnimationState& AnimationState();
     // The skeleton's colour; its alpha multiplies every slot.
-    engine::Color Color() { return Skeleton().Color(); }
+    engine::Color GetColor() { return Skeleton().Color(); }
     void SetColor(engine::Color color) { Skeleton().SetColor(color); }
 
     void Awake() override;
+    // Skeleton units are pixels: 100 make one unit of the object's local space.
+    engine::Bounds Bounds() const override;
+    void Draw(DrawList& out) const override;
 
 private:
     SkeletonInstance _instance;

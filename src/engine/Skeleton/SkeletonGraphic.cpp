@@ -1,5 +1,6 @@
 #include "engine/Skeleton/SkeletonGraphic.h"
 
+#include "engine/Skeleton/SkeletonDrawing.h"
 #include "engine/Skeleton/SkeletonSystem.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ engine::AnimationState& SkeletonGraphic::AnimationState() {
 void SkeletonGraphic::Awake() {
     GetEngine().Get<SkeletonSystem>().Register(*this, _instance);
     if (SkeletonDataAsset) Initialize(false);
+}
+
+void SkeletonGraphic::DrawUi(DrawList& out, const UiDrawContext& ctx) const {
+    if (_instance.IsBuilt()) SkeletonDrawing::Draw(_instance.Skeleton(), GetTransform(), 1.0f, DrawColor(ctx), out);
 }
 
 }  // namespace engine

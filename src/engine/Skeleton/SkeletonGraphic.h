@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/Core/Component.h"
 #include "engine/Skeleton/SkeletonData.h"
 #include "engine/Skeleton/SkeletonInstance.h"
+#include "engine/Ui/Graphic.h"
 
 namespace engine {
 
 // A skeleton drawn as a UI element, inside its canvas in hierarchy order. Its animation state updates in the animation
 // phase while the component is active and enabled.
-class SkeletonGraphic : public Component {
+class SkeletonGraphic : public Graphic {
 public:
     // Scene values
     SkeletonDataPtr SkeletonDataAsset;
@@ -23,11 +23,11 @@ public:
     // Built on first use; valid until the next rebuild.
     engine::Skeleton& Skeleton();
     engine::AnimationState& AnimationState();
-    // The skeleton's colour; its alpha multiplies every slot.
-    engine::Color Color() { return Skeleton().Color(); }
-    void SetColor(engine::Color color) { Skeleton().SetColor(color); }
+    // GetColor/SetColor are the graphic's colour: they survive rebuilds and multiply the skeleton's own colour.
 
     void Awake() override;
+    // Skeleton units are canvas units, drawn in the object's local space.
+    void DrawUi(DrawList& out, const UiDrawContext& ctx) const override;
 
 private:
     SkeletonInstance _instance;

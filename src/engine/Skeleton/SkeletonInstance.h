@@ -23,6 +23,7 @@ public:
 
     // Valid until the next rebuild.
     engine::Skeleton& Skeleton() { return *_skeleton; }
+    const engine::Skeleton& Skeleton() const { return *_skeleton; }
     engine::AnimationState& AnimationState() { return *_state; }
     void BeginPass() {
         if (_state) _state->BeginPass();

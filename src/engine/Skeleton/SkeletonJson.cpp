@@ -1,7 +1,7 @@
 #include "engine/Skeleton/SkeletonJson.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include "engine/Services/Json.h"
 
 #include "engine/Skeleton/SkeletonError.h"
 

@@ -121,6 +121,15 @@ TEST(EnumNamesTest, RoundTripsNamesAndGivesNumbersForUnnamedValues) {
     EXPECT_EQ(EnumValues<Sample>(), (std::vector<Sample>{Sample::Zero, Sample::Two, Sample::Forty}));
 }
 
+enum class NoValues : int {};
+ENGINE_ENUM_NAMES(NoValues)
+
+TEST(EnumNamesTest, AnEnumerationWithoutValuesHasAnEmptyTable) {
+    EXPECT_TRUE(EnumValues<NoValues>().empty());
+    EXPECT_EQ(EnumName(NoValues{}), "0");
+    EXPECT_FALSE(TryParseEnum<NoValues>("").has_value());
+}
+
 TEST(FormatTest, InvariantTexts) {
     struct Row {
         std::string got, want;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "TestScene.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Screen.h"
+#include "engine/Render/SpriteCatalog.h"
 #include "engine/Sdl/ImageFile.h"
 #include "engine/Sdl/Screenshot.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -48,6 +55,41 @@ TEST_F(ScreenshotTest, TestSceneIsDrawnInOrderWithItsMaskHonoured) {
     EXPECT_GT(lineStart.r, 0.9f);
     EXPECT_GT(lineEnd.b, 0.9f);
     ExpectNear(At(*img, {0, -5 + 60 / 48.f - 0.5f}), Color{0.95f, 0.55f, 0.1f}, "the button, on top of the world");
+}
+
+}  // namespace
+
+namespace {
+
+class LargeImageScreenshot : public testing_support::HeadlessEngine {};
+
+// SDL's software renderer garbles (or crashes on) textured triangles several hundred pixels across.
+TEST_F(LargeImageScreenshot, AScreenFillingSpriteIsDrawnWhole) {
+    Screen::Of(Engine()).SetSize(1920, 1080);
+    SpriteCatalog::Of(Engine()).SetFolder(std::string(GARAGE_SOURCE_ASSETS) + "/sprites");
+    Create("Main Camera").AddComponent<Camera>();
+    GameObject& canvas = Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& fill = Create("Fill", &canvas.GetTransform());
+    auto& rect = fill.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    fill.AddComponent<Image>().SetSprite(SpriteCatalog::Of(Engine()).Get("engine_test_large"));
+    Step();
+    std::string path = std::string(GARAGE_BINARY_DIR) + "/engine-large-image.png";
+    ASSERT_TRUE(sdl::RenderToPng(Engine(), path));
+    auto img = sdl::LoadPng(path);
+    ASSERT_TRUE(img);
+    int wrong = 0;
+    for (int y = 60; y < img->height - 60; y += 7) {
+        for (int x = 60; x < img->width - 60; x += 7) {
+            Color c = img->Get(x, y);
+            wrong += std::fabs(c.r - 0x20 / 255.f) > 0.03f || std::fabs(c.b - 0xE0 / 255.f) > 0.03f;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(SkinTest, ComponentsTakeTheirInitialSkinAndColour) {
     s.SkeletonDataAsset = Rig();
     s.InitialSkinName = "Body/Dirt";
     EXPECT_EQ(Shows(s.Skeleton(), "body"), "rig_body_dirt");
-    s.SetColor(s.Color().WithAlpha(0.25f));
+    s.SetColor(s.GetColor().WithAlpha(0.25f));
     EXPECT_EQ(s.Skeleton().Color().a, 0.25f);
 
     auto& bad = Create("Bad").AddComponent<SkeletonAnimation>();

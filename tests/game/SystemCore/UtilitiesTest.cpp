@@ -60,3 +60,39 @@ TEST_F(Utilities, PrefsBoolsColoursAndCounters) {
 }
 
 }  // namespace
+
+#include "engine/Render/SpriteCatalog.h"
+#include "game/SystemCore/Scripts/Core/Utils/SliderNext.h"
+#include "game/SystemCore/Scripts/Core/Utils/TestAnim.h"
+
+namespace {
+
+class UtilityComponents : public testing_support::HeadlessEngine {};
+
+TEST_F(UtilityComponents, SliderNextTurnsAPressIntoAClick) {
+    auto& slider = Create("slider").AddComponent<Tolmar::Core::UI::SliderNext>();
+    int clicks = 0;
+    slider.OnClick.Add([&] { ++clicks; }).Release();
+    slider.OnPointerDown(engine::PointerEvent{});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(slider.Value(), 0);  // the press does not move the value
+}
+
+TEST_F(UtilityComponents, TestAnimCyclesTheLineTextureAtItsRate) {
+    engine::GameObject& go = Create("line");
+    auto& line = go.AddComponent<engine::LineRenderer>();
+    auto& anim = go.AddComponent<game::TestAnim>();
+    const engine::Sprite* a = engine::SpriteCatalog::Find("engine_test_red");
+    const engine::Sprite* b = engine::SpriteCatalog::Find("engine_test_green");
+    anim._line = &line;
+    anim._fps = 25;  // one frame of texture every 0.04 s: every second 0.02 s frame
+    anim._spriteAnim = {a, b};
+    std::vector<const engine::Sprite*> seen;
+    for (int i = 0; i < 8; ++i) {
+        Step();
+        seen.push_back(line.Material().MainTexture());
+    }
+    EXPECT_EQ(seen, (std::vector<const engine::Sprite*>{nullptr, a, a, b, b, a, a, b}));
+}
+
+}  // namespace

@@ -9,12 +9,15 @@
 #include "engine/Core/WeakRef.h"
 #include "engine/Services/AnalyticsEvent.h"
 
-namespace game {
-
-class ParentControlWindow;
+namespace Tolmar::Timer {
 class ActionsAfterTimer;
 class BlockTimer;
 class TimerButtonAndIndicator;
+}  // namespace Tolmar::Timer
+
+namespace game {
+
+class ParentControlWindow;
 
 // The single object through which the game and the parental play-time timer talk: the game says when the timer
 // may block play and records a parent's authorisation; the timer raises the facade's events when it blocks and
@@ -27,9 +30,9 @@ public:
 
     // Scene values
     engine::WeakRef<ParentControlWindow> _parentControlWindow;
-    engine::WeakRef<game::ActionsAfterTimer> ActionsAfterTimer;
-    engine::WeakRef<game::BlockTimer> BlockTimer;
-    engine::WeakRef<TimerButtonAndIndicator> _buttonAndIndicator;
+    engine::WeakRef<Tolmar::Timer::ActionsAfterTimer> ActionsAfterTimer;
+    engine::WeakRef<Tolmar::Timer::BlockTimer> BlockTimer;
+    engine::WeakRef<Tolmar::Timer::TimerButtonAndIndicator> _buttonAndIndicator;
     bool _enabledTimerAnalyticLogs = true;
 
     engine::Event<> OnBlockTimer;
@@ -41,17 +44,29 @@ public:
 
     TimerFacade();
     void Awake() override;
+    // Re-broadcasts the timer's analytics as "analyticEvent", hides the timer button, and enables or disables the
+    // timer's sounds by the stored "SoundState" (1 when absent).
     void Start() override;
+    // A parent's authorisation does not outlive a trip to the background.
+    void OnApplicationPause(bool paused) override;
 
     bool TimerCanBlockGame() const { return _timerCanBlockGame; }
     bool EnabledTimerAnalyticLogs() const { return _enabledTimerAnalyticLogs; }
     bool ParentAuthorization() const { return _parentAuthorization; }
+    // Records the authorisation and gives `value` back. Authorising while the timer blocks play also lifts the
+    // block and opens the timer window.
     bool SetParentAuthorization(bool value);
+    // Opens the parental gate when no parent is authorised; gives the authorisation.
     bool CheckParentAuthorization();
+    // The timer blocks play now.
+    bool IsGameBlocked() const;
 
+    // Allowing raises OnPlayInTheGame, so a timer whose time is over blocks at once; forbidding raises nothing.
     void AllowBlockGame(bool canBlock);
     void HideTimerButton();
+    // Opens the timer window for an authorised parent; without an authorisation the parental gate opens instead.
     void OpenTimer();
+    // On the timer's sound player.
     void EnableSound();
     void DisableSound();
     void SetSoundVolume(float volume);

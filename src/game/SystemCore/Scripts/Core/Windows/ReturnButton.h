@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+#include "engine/Core/WeakRef.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Routine/Routine.h"
+#include "engine/Ui/Image.h"
+
+namespace game {
+
+class AbstarctSystemProvider;
+
+// The back button is a double tap: the first tap arms it for _waitTime seconds, a second tap while armed ends
+// the visit.
+class ReturnButton : public engine::Component {
+public:
+    // Scene values
+    // The module system (an IVisitReturn) whose visit the button ends; the audio system is reached through its
+    // root.
+    engine::WeakRef<AbstarctSystemProvider> _moduleSystem;
+    const engine::Sprite* _buttonOf = nullptr;
+    const engine::Sprite* _buttonOn = nullptr;
+    engine::WeakRef<engine::Image> _image;
+    float _waitTime = 1.5f;
+
+    // The back button's click handler.
+    void ClickReturn();
+    // Stops the pending disarm and disarms at once.
+    void StopRoutine();
+    bool IsActive() const { return _isActive; }
+
+private:
+    engine::Routine ArmAndWait();
+    void SetArmed(bool armed);
+    static void StopSounds(AbstarctSystemProvider& moduleSystem);
+
+    bool _isActive = false;
+    engine::RoutineHandle _pendingDisarm;
+};
+
+}  // namespace game
