@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ToolsFixture.h"
 #include "animation/CreateEvents.h"
 #include "animation/SkeletonNames.h"
 #include "engine/Skeleton/SkeletonJson.h"
+// Compiled here too, so the generated shape is known to build against the game's event-table base.
+#include "fixtures/animation/golden/Toy_SkeletonDataEvents.h"
 
 using SpineCustom::Generate::CreateEvents;
 using SpineCustom::Generate::SkeletonNames;
@@ -36,6 +39,8 @@ protected:
 private:
     int _sink;
 };
+
+static_assert(!std::is_abstract_v<SpineCustom::Core::Provider::Event::Toy_SkeletonDataEvents>);
 
 TEST_F(CreateEventsTest, WritesTheGoldenTableWithOneBranchPerEventOfTheData) {
     engine::SkeletonDataPtr data = SkeletonNames::Read(Fixture("Toy_SkeletonData.json"));
