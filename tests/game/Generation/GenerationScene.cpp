@@ -39,16 +39,16 @@ public:
 
     std::vector<EChangeDefaultItem> Parts(const std::string& view, Transform& parent) {
         std::vector<EChangeDefaultItem> items;
-        const std::pair<EntityItemType, const char*> parts[] = {
-            {EntityItemType::Corpys, "t_body_yellow"}, {EntityItemType::Window, "t_window"},
-            {EntityItemType::Wheel_left, "t_wheel"}};
+        const std::pair<EntityItemType, const char*> parts[] = {{EntityItemType::Corpys, "t_body_yellow"},
+                                                                {EntityItemType::Window, "t_window"},
+                                                                {EntityItemType::Wheel_left, "t_wheel"}};
         for (auto [type, sprite] : parts) {
             EChangeDefaultItem item;
             item.ItemType = type;
             item.TypeSelectModule = type == EntityItemType::Corpys
                                         ? std::vector{ModuleType::WashModule, ModuleType::EliminationCorrosionModule}
-                                        : type == EntityItemType::Window ? std::vector{ModuleType::WindShieldModule}
-                                                                         : std::vector{ModuleType::RemoveModule};
+                                    : type == EntityItemType::Window ? std::vector{ModuleType::WindShieldModule}
+                                                                     : std::vector{ModuleType::RemoveModule};
             item.ItemSprite = &Sprite(view + "/" + EnumName(type), parent, sprite);
             item.ItemObject = &item.ItemSprite->GetGameObject();
             items.push_back(item);
@@ -164,23 +164,29 @@ void GenerationScene::Start(const std::function<void(nlohmann::json&)>& edit) {
     std::ofstream(dir / "Generation/Truck.json") << config.dump(1);
     Engine().Get<ResourceService>().SetRoot(dir.Path());
     SpriteCatalog::Of(Engine()).SetFolder(kFixtures / "sprites");
-
-    GameObject& scene = Create("GameScene");
-    scene.SetActive(false);
     auto paths = std::make_shared<PathResources>();
     if (!truckPath.empty()) paths->_pathGenerationModel = {{EntitySelectType::Truck, truckPath}};
+    StartScene(paths, [this](Transform& parent) {
+        car = BuildFixtureCar(Engine(), &parent);
+        return car.model;
+    });
+}
+
+void GenerationScene::StartScene(std::shared_ptr<const PathResources> paths,
+                                 const std::function<EntityBaseModel*(Transform& parent)>& makeCar) {
+    GameObject& scene = Create("GameScene");
+    scene.SetActive(false);
     auto& data = scene.AddComponent<DataModel>();
     auto& mdata = scene.AddComponent<MData>();
-    mdata.PathResources = paths;
+    mdata.PathResources = std::move(paths);
     _configs = &scene.AddComponent<MConfig>();
     data.Mdata = &mdata;
     data.Mconfig = _configs;
-    GameObject& generation = BuildGenerationSystem(Engine(), &scene.GetTransform());
-    _system = generation.GetComponent<GenerationSystem>();
+    _system = BuildGenerationSystem(Engine(), &scene.GetTransform()).GetComponent<GenerationSystem>();
     auto& visits = Create("ModuleSystem", &scene.GetTransform()).AddComponent<FakeVisits>();
-    car = BuildFixtureCar(Engine(), &scene.GetTransform());
-    car.model->Initialize();
-    visits.Car = car.model;
+    EntityBaseModel* model = makeCar(scene.GetTransform());
+    model->Initialize();
+    visits.Car = model;
     auto& root = scene.AddComponent<GamePlaySystemProvider>();
     root._data = &data;
     root._systemsList = {_system, &visits};

@@ -19,6 +19,10 @@
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
 
+namespace game {
+class PathResources;
+}
+
 namespace generation_test {
 
 // A skin provider that writes down every call it gets, "SetMixSkin User/King", "RemoveAll".
@@ -78,6 +82,9 @@ protected:
 
     // Writes the configuration (changed by `edit`) as Generation/Truck.json and starts the scene.
     void Start(const std::function<void(nlohmann::json&)>& edit = {});
+    // The scene with the given path table and the car `makeCar` builds under the scene's root.
+    void StartScene(std::shared_ptr<const game::PathResources> paths,
+                    const std::function<game::EntityBaseModel*(engine::Transform& parent)>& makeCar);
     // A new engine for the next case of a table, with nothing left of the last one but the folder.
     void NextScene();
     // The path PathResources gives the truck; empty for no row.

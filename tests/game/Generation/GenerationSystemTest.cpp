@@ -56,14 +56,31 @@ TEST_F(Generation, DressesTheCarFromItsDraws) {
         Strings skins;
     };
     const std::vector<Case> cases = {
-        {0, 1, 1, {ModuleType::WashModule, ModuleType::WindShieldModule}, EntityColorType::Red,
-         EntityCharacterType::Zmey, {0, 1},
-         {"t_body_red_dirt", "t_window_dirt", "t_wheel"}, {"t_body_red", "t_window", "t_wheel"}, true, false,
+        {0,
+         1,
+         1,
+         {ModuleType::WashModule, ModuleType::WindShieldModule},
+         EntityColorType::Red,
+         EntityCharacterType::Zmey,
+         {0, 1},
+         {"t_body_red_dirt", "t_window_dirt", "t_wheel"},
+         {"t_body_red", "t_window", "t_wheel"},
+         true,
+         false,
          {"Bumper_Zmey"},
-         {"SetMixSkin User/Zmey", "SetMixSkin Car_4/Red", "SetMixSkin Dirt/Dirt_Car_4", "SetMixSkin Window/Dirt_Car_4_W"}},
-        {1, 0, 0, {ModuleType::RemoveModule, ModuleType::EliminationCorrosionModule}, EntityColorType::Blue,
-         EntityCharacterType::King, {2, 3},
-         {"t_body_rust", "t_window", "t_wheel_flat"}, {"t_body_blue", "t_window", "t_wheel"}, false, true,
+         {"SetMixSkin User/Zmey", "SetMixSkin Car_4/Red", "SetMixSkin Dirt/Dirt_Car_4",
+          "SetMixSkin Window/Dirt_Car_4_W"}},
+        {1,
+         0,
+         0,
+         {ModuleType::RemoveModule, ModuleType::EliminationCorrosionModule},
+         EntityColorType::Blue,
+         EntityCharacterType::King,
+         {2, 3},
+         {"t_body_rust", "t_window", "t_wheel_flat"},
+         {"t_body_blue", "t_window", "t_wheel"},
+         false,
+         true,
          {"Bumper_King", "Roof_King"},
          {"SetMixSkin User/King", "SetMixSkin Car_4/Blue", "SetMixSkin Corrosy/Corrosy_Car_4"}},
     };
@@ -158,8 +175,8 @@ TEST_F(Generation, FallsBackToYellowAndToTheBlueDriverSkin) {
     System().GenerationEntity(EntitySelectType::Truck);
     EXPECT_EQ(Setter().ColorType, EntityColorType::Yellow);
     EXPECT_EQ(car.Shows("View/Corpys"), "t_body_yellow");
-    EXPECT_EQ(car.skins->calls, (Strings{"SetMixSkin User/Blue", "SetMixSkin Car_4/Yellow",
-                                         "SetMixSkin Corrosy/Corrosy_Car_4"}));
+    EXPECT_EQ(car.skins->calls,
+              (Strings{"SetMixSkin User/Blue", "SetMixSkin Car_4/Yellow", "SetMixSkin Corrosy/Corrosy_Car_4"}));
     EXPECT_EQ(services.ScriptRandom().Remaining(), 0u);
 }
 
@@ -187,10 +204,13 @@ TEST_F(Generation, AMissingRowFailsTheDressing) {
         std::function<void(nlohmann::json&)> edit;
     };
     const std::vector<Case> cases = {
-        {"look of the colour", [](nlohmann::json& j) { j["Models"]["SelectChangeModel"][0]["SelectChangeModel"].erase(2); }},
-        {"wash row of the colour", [](nlohmann::json& j) { j["Models"]["SelectChangeModel"][0]["WashSpriteColor"].erase(2); }},
+        {"look of the colour",
+         [](nlohmann::json& j) { j["Models"]["SelectChangeModel"][0]["SelectChangeModel"].erase(2); }},
+        {"wash row of the colour",
+         [](nlohmann::json& j) { j["Models"]["SelectChangeModel"][0]["WashSpriteColor"].erase(2); }},
         {"body kit of the driver", [](nlohmann::json& j) { j["Models"]["CustomizationSpriteModel"].erase(1); }},
-        {"looks of the car type", [](nlohmann::json& j) { j["Models"]["SelectChangeModel"][0]["EntityType"] = "Minivan"; }},
+        {"looks of the car type",
+         [](nlohmann::json& j) { j["Models"]["SelectChangeModel"][0]["EntityType"] = "Minivan"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,7 +66,8 @@ void ReadFacts(const EntityBaseModel& car, CarTemplateFacts& facts) {
     }
     if (auto* spine = Need<ESpineComponent>(car, facts, "ESpineComponent")) {
         facts.Skeleton = SkeletonOf(*spine);
-        if (!facts.Skeleton) facts.MissingComponents.push_back("ESpineComponent.LauncherAnimation (skins on skeleton data)");
+        if (!facts.Skeleton)
+            facts.MissingComponents.push_back("ESpineComponent.LauncherAnimation (skins on skeleton data)");
     }
 }
 

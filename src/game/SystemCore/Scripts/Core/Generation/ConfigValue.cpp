@@ -11,7 +11,9 @@ namespace game {
 ConfigValue::ConfigValue(const nlohmann::json& value, std::string pointer)
     : _value(value), _pointer(std::move(pointer)) {}
 
-bool ConfigValue::IsNull() const { return _value.is_null(); }
+bool ConfigValue::IsNull() const {
+    return _value.is_null();
+}
 
 ConfigValue ConfigValue::operator[](std::string_view name) const {
     std::string key(name);
@@ -65,7 +67,9 @@ const engine::Sprite* ConfigValue::Sprite(bool nullable) const {
     return catalog.Get(name);
 }
 
-void ConfigValue::Reject(const std::string& rule) const { RejectConfig(_pointer, rule); }
+void ConfigValue::Reject(const std::string& rule) const {
+    RejectConfig(_pointer, rule);
+}
 
 void RejectConfig(const std::string& pointer, const std::string& rule) {
     throw std::invalid_argument("at " + (pointer.empty() ? std::string("/") : pointer) + ": " + rule);

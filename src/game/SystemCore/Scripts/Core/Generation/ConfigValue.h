@@ -46,7 +46,7 @@ public:
     E Enum(std::string_view typeName) const {
         std::string name = Text();
         auto value = engine::TryParseEnum<E>(name);
-        if (!value) Reject("\"" + name + "\" is not a " + std::string(typeName));
+        if (!value) Reject("\"" + name + "\" is not a name of " + std::string(typeName));
         return *value;
     }
 

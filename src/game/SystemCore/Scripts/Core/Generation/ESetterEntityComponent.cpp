@@ -109,10 +109,18 @@ void ESetterEntityComponent::DisableVisualBodyKit() {
     }
 }
 
-void ESetterEntityComponent::EnabledVisualDirt() { SetVisible(_visualDirt, true); }
-void ESetterEntityComponent::DisableVisualDirt() { SetVisible(_visualDirt, false); }
-void ESetterEntityComponent::EnabledVisualRust() { SetVisible(_visualRust, true); }
-void ESetterEntityComponent::DisableVisualRust() { SetVisible(_visualRust, false); }
+void ESetterEntityComponent::EnabledVisualDirt() {
+    SetVisible(_visualDirt, true);
+}
+void ESetterEntityComponent::DisableVisualDirt() {
+    SetVisible(_visualDirt, false);
+}
+void ESetterEntityComponent::EnabledVisualRust() {
+    SetVisible(_visualRust, true);
+}
+void ESetterEntityComponent::DisableVisualRust() {
+    SetVisible(_visualRust, false);
+}
 
 void ESetterEntityComponent::ComposeDriverAndColour(const SpineSkinModel& model,
                                                     const ESpineComponent& spineComponent) {

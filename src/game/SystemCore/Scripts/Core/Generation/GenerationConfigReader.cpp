@@ -20,8 +20,9 @@ SpineCharacterModel ReadCharacterSkins(const ConfigValue& v) {
     SpineCharacterModel model;
     model.TypeSkin = v["TypeSkin"].Enum<Car_1_SkeletonDataSkinType>("Car_1_SkeletonDataSkinType");
     model.SelectModels = v["SelectModels"].List<SpineCharacterSelectModel>([](const ConfigValue& row) {
-        return SpineCharacterSelectModel{row["CharacterType"].Enum<EntityCharacterType>("EntityCharacterType"),
-                                         row["SkinName"].Enum<Car_1_SkeletonDataSkinName>("Car_1_SkeletonDataSkinName")};
+        return SpineCharacterSelectModel{
+            row["CharacterType"].Enum<EntityCharacterType>("EntityCharacterType"),
+            row["SkinName"].Enum<Car_1_SkeletonDataSkinName>("Car_1_SkeletonDataSkinName")};
     });
     return model;
 }
@@ -41,7 +42,8 @@ EChangeItemModel ReadChangeItems(const ConfigValue& v) {
     model.Type = v["Type"].Enum<EntityChangeItemType>("EntityChangeItemType");
     model.Items = v["Items"].List<EChangeItemSettings>([](const ConfigValue& item) {
         return EChangeItemSettings{item["ItemType"].Enum<EntityItemType>("EntityItemType"),
-                                   item["SelectSprite"].Sprite(true), item["SubItem"].List<ESubChangeItem>(ReadSubItem)};
+                                   item["SelectSprite"].Sprite(true),
+                                   item["SubItem"].List<ESubChangeItem>(ReadSubItem)};
     });
     return model;
 }
@@ -115,11 +117,10 @@ CustomizationItemSpriteModel ReadBodyKit(const ConfigValue& v) {
 GenerationModel ReadModel(const ConfigValue& v) {
     GenerationModel model;
     model.ColorTypeList = v["ColorTypeList"].List<GenerationColorEntityModel>([](const ConfigValue& row) {
-        return GenerationColorEntityModel{
-            row["EntityType"].Enum<EntitySelectType>("EntitySelectType"),
-            row["ColorList"].List<EntityColorType>([](const ConfigValue& c) {
-                return c.Enum<EntityColorType>("EntityColorType");
-            })};
+        return GenerationColorEntityModel{row["EntityType"].Enum<EntitySelectType>("EntitySelectType"),
+                                          row["ColorList"].List<EntityColorType>([](const ConfigValue& c) {
+                                              return c.Enum<EntityColorType>("EntityColorType");
+                                          })};
     });
     ConfigValue characters = v["CharacterType"]["Characters"];
     model.CharacterType.Characters = characters.List<EntityCharacterType>(

@@ -22,8 +22,7 @@ const GenerationColorAndSpriteModel* GenerationModel::GetSpriteChange(EntitySele
     return nullptr;
 }
 
-const CustomizationItemSpriteModel* GenerationModel::GetCustomizationSpriteModel(
-    EntityCharacterType character) const {
+const CustomizationItemSpriteModel* GenerationModel::GetCustomizationSpriteModel(EntityCharacterType character) const {
     for (const CustomizationItemSpriteModel& row : CustomizationSpriteModel) {
         if (row.CharacterType == character) return &row;
     }

@@ -10,9 +10,13 @@ namespace game {
 
 namespace {
 
-std::string At(const std::string& pointer, const std::string& rule) { return "at " + pointer + ": " + rule; }
+std::string At(const std::string& pointer, const std::string& rule) {
+    return "at " + pointer + ": " + rule;
+}
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 template <class Row, class Match>
 int IndexOf(const std::vector<Row>& rows, Match match) {
@@ -49,16 +53,17 @@ void CheckLooksPerColour(const GenerationModel& model, EntitySelectType type, co
     for (EntityColorType colour : WearableColours(model, type, looks)) {
         std::string name = engine::EnumName(colour);
         if (!looks.GetSelectChangeModel(colour)) {
-            problems.push_back(At(at + "/SelectChangeModel", "no look of the colour " + name + ", which " +
-                                                                 engine::EnumName(type) + " can wear"));
+            problems.push_back(At(at + "/SelectChangeModel",
+                                  "no look of the colour " + name + ", which " + engine::EnumName(type) + " can wear"));
         }
         if (!looks.GetWashWindowAndRadiatorModel(colour)) {
-            problems.push_back(At(at + "/WashSpriteColor", "no windshield-wash body of the colour " + name + ", which " +
-                                                               engine::EnumName(type) + " can wear"));
+            problems.push_back(At(at + "/WashSpriteColor", "no windshield-wash body of the colour " + name +
+                                                               ", which " + engine::EnumName(type) + " can wear"));
         }
     }
     for (const PaintColorSelectorSettings& paint : looks.ColorPaintSettings) {
-        bool found = IndexOf(looks.СolorVariants, [&](const ColorVariant& v) { return v.Color == paint.ColorType; }) >= 0;
+        bool found =
+            IndexOf(looks.СolorVariants, [&](const ColorVariant& v) { return v.Color == paint.ColorType; }) >= 0;
         if (!found) {
             problems.push_back(At(at + "/СolorVariants",
                                   "no palette sprites of the palette colour " + engine::EnumName(paint.ColorType)));
@@ -98,17 +103,15 @@ void CheckSkins(const GenerationModel& model, const std::string& at, const Gener
         CheckSkin(*car.Skeleton, here + "/Corossy", skins.Corossy, problems);
         CheckSkin(*car.Skeleton, here + "/Dirt_Corpys", skins.Dirt_Corpys, problems);
         CheckSkin(*car.Skeleton, here + "/Dirt_Window", skins.Dirt_Window, problems);
-        CheckDriverSkins(*car.Skeleton, here + "/Character", skins.Character, model.CharacterType.Characters,
-                         problems);
+        CheckDriverSkins(*car.Skeleton, here + "/Character", skins.Character, model.CharacterType.Characters, problems);
     }
 }
 
 void CheckBodyKits(const GenerationModel& model, std::vector<std::string>& problems) {
     for (EntityCharacterType driver : model.CharacterType.Characters) {
         if (!model.GetCustomizationSpriteModel(driver)) {
-            problems.push_back(At("/Models/CustomizationSpriteModel", "no body-kit row of the driver " +
-                                                                          engine::EnumName(driver) +
-                                                                          ", who can be drawn"));
+            problems.push_back(At("/Models/CustomizationSpriteModel",
+                                  "no body-kit row of the driver " + engine::EnumName(driver) + ", who can be drawn"));
         }
     }
 }
@@ -142,12 +145,14 @@ std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car) {
     for (const std::string& component : car.MissingComponents) {
         problems.push_back(component + ": the dressing needs it, and the car does not register it");
     }
-    if (car.Targets.empty()) problems.push_back("EScanningBrokenItemListComponent.Parts: the car has no scanning target");
+    if (car.Targets.empty())
+        problems.push_back("EScanningBrokenItemListComponent.Parts: the car has no scanning target");
     std::set<ModuleType> stations;
     for (size_t i = 0; i < car.Targets.size(); ++i) {
         const CarTemplateFacts::Target& target = car.Targets[i];
         std::string at = "EScanningBrokenItemListComponent.Parts[" + std::to_string(i) + "]";
-        if (target.Id != static_cast<int>(i)) problems.push_back(at + ".Id: " + std::to_string(target.Id) + " is not its index");
+        if (target.Id != static_cast<int>(i))
+            problems.push_back(at + ".Id: " + std::to_string(target.Id) + " is not its index");
         if (!stations.insert(target.Type).second) {
             problems.push_back(at + ".ModuleType: a second target repaired by " + engine::EnumName(target.Type));
         }

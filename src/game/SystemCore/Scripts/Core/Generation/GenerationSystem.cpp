@@ -20,7 +20,9 @@ namespace game {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
 
 template <class T>
 T& Required(EntityBaseModel& car) {
@@ -56,8 +58,7 @@ const GenerationSelectChangeModel& LookOf(const GenerationColorAndSpriteModel& l
     return *look;
 }
 
-const GenerationWashWindowAndRadiatorModel& WashOf(const GenerationColorAndSpriteModel& looks,
-                                                   EntityColorType colour) {
+const GenerationWashWindowAndRadiatorModel& WashOf(const GenerationColorAndSpriteModel& looks, EntityColorType colour) {
     const GenerationWashWindowAndRadiatorModel* wash = looks.GetWashWindowAndRadiatorModel(colour);
     if (!wash) {
         Fail("The looks of " + engine::EnumName(looks.EntityType) + " have no windshield-wash row of the colour " +

@@ -24,7 +24,8 @@ ModuleConfigModel ReadRow(const ConfigValue& row) {
     model.Module.Name = module.Text();
     ProbeTemplate(module.Pointer(), model.Module.Name, [&](engine::GameObject& root) {
         const AbstractModuleModel* station = root.GetComponent<AbstractModuleModel>();
-        if (!station) module.Reject("the root of the template \"" + model.Module.Name + "\" has no AbstractModuleModel");
+        if (!station)
+            module.Reject("the root of the template \"" + model.Module.Name + "\" has no AbstractModuleModel");
         model.Module.Type = station->Type;
     });
     if (model.Module.Type != model.Type) {

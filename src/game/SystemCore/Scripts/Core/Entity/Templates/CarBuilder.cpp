@@ -37,13 +37,19 @@ struct PartSpec {
     float x, y;          // on the body, in fractions of its size
     int order;
     std::vector<ModuleType> stations;
-    bool particle;       // its broken look is a smoke effect
+    bool particle;  // its broken look is a smoke effect
 };
 
 const std::vector<PartSpec>& PartSpecs() {
     using enum ModuleType;
     static const std::vector<PartSpec> parts = {
-        {EntityItemType::Corpys, "body", 0, 0, 10, {WashModule, DerustModule, PaintModule, EliminationCorrosionModule}, false},
+        {EntityItemType::Corpys,
+         "body",
+         0,
+         0,
+         10,
+         {WashModule, DerustModule, PaintModule, EliminationCorrosionModule},
+         false},
         {EntityItemType::Window, "window", 0.12f, 0.28f, 11, {WindShieldModule}, false},
         {EntityItemType::Radiator, "radiator", 0.44f, -0.12f, 11, {WashRadiatorModule}, false},
         {EntityItemType::Engine, "engine", 0.28f, 0.05f, 12, {EngineModule}, true},
@@ -62,7 +68,8 @@ std::string PartSprite(const CarLayout& layout, const PartSpec& part) {
 
 engine::ParticleSystem& Smoke(engine::GameObject& object) {
     auto& smoke = object.AddComponent<engine::ParticleSystem>();
-    smoke.StartColor = engine::ParticleColor(engine::Color{0.3f, 0.3f, 0.3f, 0.8f}, engine::Color{0.6f, 0.6f, 0.6f, 0.5f});
+    smoke.StartColor =
+        engine::ParticleColor(engine::Color{0.3f, 0.3f, 0.3f, 0.8f}, engine::Color{0.6f, 0.6f, 0.6f, 0.5f});
     smoke.StartLifetime = 1.2f;
     smoke.StartSpeed = 0.8f;
     smoke.StartSize = 0.25f;
@@ -160,7 +167,8 @@ std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, 
         item.ItemSprite = &renderer;
         item.DefaultSprite = renderer.Sprite();
         item.IsUsedParticle = spec.particle;
-        if (spec.particle) item.ParticleEffects = &Smoke(Object("Smoke", renderer.GetGameObject().GetTransform(), {}, false));
+        if (spec.particle)
+            item.ParticleEffects = &Smoke(Object("Smoke", renderer.GetGameObject().GetTransform(), {}, false));
         if (group) group->ChildElements.push_back({static_cast<int>(items.size()), &renderer.GetGameObject()});
         items.push_back(item);
     }

@@ -46,9 +46,12 @@ struct EffectSpec {
 };
 
 constexpr EffectSpec kEffects[] = {
-    {EffectType::Wash, {0.6f, 0.85f, 1.0f, 1}, 0, 0},        {EffectType::Wind, {0.8f, 0.95f, 1.0f, 1}, 0.12f, 0.28f},
-    {EffectType::Radiator, {0.5f, 0.9f, 1.0f, 1}, 0.44f, -0.12f}, {EffectType::Gear, {1.0f, 0.85f, 0.3f, 1}, 0.28f, 0.05f},
-    {EffectType::Engine, {1.0f, 0.7f, 0.2f, 1}, 0.28f, 0.05f},   {EffectType::Wheel, {1.0f, 1.0f, 0.5f, 1}, 0.30f, -0.5f},
+    {EffectType::Wash, {0.6f, 0.85f, 1.0f, 1}, 0, 0},
+    {EffectType::Wind, {0.8f, 0.95f, 1.0f, 1}, 0.12f, 0.28f},
+    {EffectType::Radiator, {0.5f, 0.9f, 1.0f, 1}, 0.44f, -0.12f},
+    {EffectType::Gear, {1.0f, 0.85f, 0.3f, 1}, 0.28f, 0.05f},
+    {EffectType::Engine, {1.0f, 0.7f, 0.2f, 1}, 0.28f, 0.05f},
+    {EffectType::Wheel, {1.0f, 1.0f, 0.5f, 1}, 0.30f, -0.5f},
 };
 
 void Burst(engine::ParticleSystem& sparks, engine::Color colour) {
@@ -81,12 +84,12 @@ void CarBuilder::BuildStationViews() {
         if (group) group->ParentObject = &object;
         view.Model.DefaultItems = BuildParts(object.GetTransform(), group);
         if (station == ModuleType::WindShieldModule) {
-            _setter->_washWindowCorpus = &Sprite("WashCorpus", object.GetTransform(), {0, 0, 0.1f},
-                                                 _layout.Sprite("yellow_wash"), 9);
+            _setter->_washWindowCorpus =
+                &Sprite("WashCorpus", object.GetTransform(), {0, 0, 0.1f}, _layout.Sprite("yellow_wash"), 9);
         }
         if (station == ModuleType::WashRadiatorModule) {
-            _setter->_washRadiatorCorpus = &Sprite("RadiatorCorpus", object.GetTransform(), {0, 0, 0.1f},
-                                                   _layout.Sprite("radiator_body"), 9);
+            _setter->_washRadiatorCorpus =
+                &Sprite("RadiatorCorpus", object.GetTransform(), {0, 0, 0.1f}, _layout.Sprite("radiator_body"), 9);
         }
         _views->SelectChangeModel.emplace_back(&view);
     }
@@ -127,7 +130,8 @@ void CarBuilder::BuildScanningGroup() {
     _groups->ScaningPartsModelElement.ParentObject = &root;
     for (const ETargetScanningModel& target : _scanning->Parts) {
         engine::Vec3 at = target.TargetPart.Get()->GetTransform().LocalPosition();
-        auto& highlight = Sprite("Scan_" + std::to_string(target.Id), root.GetTransform(), at, "car_scan_highlight", 19);
+        auto& highlight =
+            Sprite("Scan_" + std::to_string(target.Id), root.GetTransform(), at, "car_scan_highlight", 19);
         _groups->ScaningPartsModelElement.ChildElements.push_back({target.Id, &highlight.GetGameObject()});
     }
 }
@@ -142,8 +146,8 @@ void CarBuilder::BuildWheelGroups() {
     _groups->RemovableWheelModelElement.ParentObject = &wheels;
     int id = 0;
     for (auto [item, x] : {std::pair{EntityItemType::Wheel_left, -0.30f}, {EntityItemType::Wheel_right, 0.30f}}) {
-        auto& wheel =
-            Sprite("Removable_" + engine::EnumName(item), wheels.GetTransform(), _layout.On(x, -0.5f), _layout.Sprite("wheel"), 13);
+        auto& wheel = Sprite("Removable_" + engine::EnumName(item), wheels.GetTransform(), _layout.On(x, -0.5f),
+                             _layout.Sprite("wheel"), 13);
         _groups->RemovableWheelModelElement.ChildElements.push_back({id++, &wheel.GetGameObject()});
     }
 }
@@ -159,9 +163,10 @@ void CarBuilder::BuildBodyKit(engine::Transform& view) {
         piece.KitType = type;
         piece.Parent = &parent;
         piece.EndPoint = &Object("EndPoint", parent.GetTransform(), _layout.On(spot.x, spot.y)).GetTransform();
-        piece.StartPoint = &Object("StartPoint", parent.GetTransform(), _layout.On(spot.x, spot.y + 2.5f)).GetTransform();
-        piece.SpriteRenderer =
-            &Sprite("Sprite", parent.GetTransform(), _layout.On(spot.x, spot.y), "car_kit_" + engine::EnumName(type), 15);
+        piece.StartPoint =
+            &Object("StartPoint", parent.GetTransform(), _layout.On(spot.x, spot.y + 2.5f)).GetTransform();
+        piece.SpriteRenderer = &Sprite("Sprite", parent.GetTransform(), _layout.On(spot.x, spot.y),
+                                       "car_kit_" + engine::EnumName(type), 15);
         piece.Radiator = spot.radiator;
         _setter->_visualBodyKit.emplace_back(piece.SpriteRenderer);
         _kit->CustomizationObjects.push_back(piece);
@@ -185,7 +190,8 @@ void CarBuilder::BuildSweep(engine::Transform& view, engine::SpriteRenderer& bod
 void CarBuilder::BuildEffects() {
     engine::GameObject& effects = Object("Effects", _root->GetTransform());
     for (const EffectSpec& spec : kEffects) {
-        engine::GameObject& object = Object(engine::EnumName(spec.type), effects.GetTransform(), _layout.On(spec.x, spec.y));
+        engine::GameObject& object =
+            Object(engine::EnumName(spec.type), effects.GetTransform(), _layout.On(spec.x, spec.y));
         auto& sparks = object.AddComponent<engine::ParticleSystem>();
         Burst(sparks, spec.colour);
         _effects->Effect.push_back({spec.type, {&sparks}});

@@ -24,44 +24,79 @@ constexpr CarLayout::Target kCorrosion{EliminationCorrosionModule, Item::Corpys,
 constexpr CarLayout::Target kPaint{PaintModule, Item::Corpys, Change::DeRust};
 
 CarLayout PassengerCar() {
-    return {EntitySelectType::PassengerCar, "Car_PassengerCar", "passenger", {2.6f, 1.0f}, 1.0f,
+    return {EntitySelectType::PassengerCar,
+            "Car_PassengerCar",
+            "passenger",
+            {2.6f, 1.0f},
+            1.0f,
             {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kInflating, kPuzzle, kDerust, kCorrosion, kPaint},
             3};
 }
 
 CarLayout Minivan() {
-    return {EntitySelectType::Minivan, "Car_Minivan", "minivan", {2.8f, 1.3f}, 1.1f,
+    return {EntitySelectType::Minivan,
+            "Car_Minivan",
+            "minivan",
+            {2.8f, 1.3f},
+            1.1f,
             {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kInflating, kPuzzle, kDerust, kCorrosion, kPaint},
             3};
 }
 
 // A monster truck has no lights to swap.
 CarLayout MonsterTruck() {
-    return {EntitySelectType::MonsterTruck, "Car_MonsterTruck", "monster", {2.7f, 1.2f}, 1.2f,
-            {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kInflating, kDerust, kCorrosion, kPaint}, 3};
+    return {EntitySelectType::MonsterTruck,
+            "Car_MonsterTruck",
+            "monster",
+            {2.7f, 1.2f},
+            1.2f,
+            {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kInflating, kDerust, kCorrosion, kPaint},
+            3};
 }
 
 // A truck is not repainted.
 CarLayout Truck() {
-    return {EntitySelectType::Truck, "Car_Truck", "truck", {3.4f, 1.3f}, 1.25f,
-            {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kInflating, kPuzzle, kDerust, kCorrosion}, 3};
+    return {EntitySelectType::Truck,
+            "Car_Truck",
+            "truck",
+            {3.4f, 1.3f},
+            1.25f,
+            {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kInflating, kPuzzle, kDerust, kCorrosion},
+            3};
 }
 
 // A sports car comes with two broken parts, and its low tyres are never flat.
 CarLayout SportCar() {
-    return {EntitySelectType::SportCar, "Car_SportCar", "sport", {2.7f, 0.8f}, 0.95f,
-            {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kPuzzle, kDerust, kCorrosion, kPaint}, 2};
+    return {EntitySelectType::SportCar,
+            "Car_SportCar",
+            "sport",
+            {2.7f, 0.8f},
+            0.95f,
+            {kWash, kWindShield, kRadiator, kEngine, kWheelChange, kPuzzle, kDerust, kCorrosion, kPaint},
+            2};
 }
 
-engine::GameObject& Build(engine::Engine& engine, const CarLayout& layout) { return CarBuilder(engine, layout).Build(); }
+engine::GameObject& Build(engine::Engine& engine, const CarLayout& layout) {
+    return CarBuilder(engine, layout).Build();
+}
 
 }  // namespace
 
-engine::GameObject& BuildPassengerCar(engine::Engine& engine) { return Build(engine, PassengerCar()); }
-engine::GameObject& BuildMinivan(engine::Engine& engine) { return Build(engine, Minivan()); }
-engine::GameObject& BuildMonsterTruck(engine::Engine& engine) { return Build(engine, MonsterTruck()); }
-engine::GameObject& BuildTruck(engine::Engine& engine) { return Build(engine, Truck()); }
-engine::GameObject& BuildSportCar(engine::Engine& engine) { return Build(engine, SportCar()); }
+engine::GameObject& BuildPassengerCar(engine::Engine& engine) {
+    return Build(engine, PassengerCar());
+}
+engine::GameObject& BuildMinivan(engine::Engine& engine) {
+    return Build(engine, Minivan());
+}
+engine::GameObject& BuildMonsterTruck(engine::Engine& engine) {
+    return Build(engine, MonsterTruck());
+}
+engine::GameObject& BuildTruck(engine::Engine& engine) {
+    return Build(engine, Truck());
+}
+engine::GameObject& BuildSportCar(engine::Engine& engine) {
+    return Build(engine, SportCar());
+}
 
 void RegisterCarTemplates() {
     engine::Templates::Register("Car_PassengerCar", BuildPassengerCar);
