@@ -1,0 +1,55 @@
+#include "game/SystemCore/Scripts/Core/Module/ModuleConfig.h"
+
+#include "engine/Core/Format.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Services/Json.h"
+#include "game/SystemCore/Scripts/Core/Generation/ConfigValue.h"
+#include "game/SystemCore/Scripts/Core/Generation/TemplateProbe.h"
+#include "game/SystemCore/Scripts/Core/Log/LogTools.h"
+#include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
+
+namespace game {
+
+namespace {
+
+void Report(const std::string& text, TypeLog type) {
+    LogTools::Log("==============================", TypeLog::Default);
+    LogTools::Log(text, type);
+}
+
+ModuleConfigModel ReadRow(const ConfigValue& row) {
+    ModuleConfigModel model;
+    model.Type = row["Type"].Enum<ModuleType>("ModuleType");
+    ConfigValue module = row["Module"];
+    model.Module.Name = module.Text();
+    ProbeTemplate(module.Pointer(), model.Module.Name, [&](engine::GameObject& root) {
+        const AbstractModuleModel* station = root.GetComponent<AbstractModuleModel>();
+        if (!station)
+            module.Reject("the root of the template \"" + model.Module.Name + "\" has no AbstractModuleModel");
+        model.Module.Type = station->Type;
+    });
+    if (model.Module.Type != model.Type) {
+        module.Reject("the template \"" + model.Module.Name + "\" is a " + engine::EnumName(model.Module.Type) +
+                      " station, not a " + engine::EnumName(model.Type));
+    }
+    return model;
+}
+
+}  // namespace
+
+const ModuleTemplate* ModuleConfig::GetModule(int id) const {
+    std::string name = engine::EnumName(static_cast<ModuleType>(id));
+    for (const ModuleConfigModel& row : Modules) {
+        if (static_cast<int>(row.Type) != id) continue;
+        Report(engine::Format("Module select {0}", name), TypeLog::Success);
+        return &row.Module;
+    }
+    Report(engine::Format("Null module id {0}", name), TypeLog::Error);
+    return nullptr;
+}
+
+void from_json(const nlohmann::json& j, ModuleConfig& config) {
+    config.Modules = ConfigValue(j, "")["Modules"].List<ModuleConfigModel>(ReadRow);
+}
+
+}  // namespace game

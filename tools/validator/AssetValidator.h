@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace validator {
+
+// Loads every asset of one assets folder and checks every reference between them: the configurations against the
+// car and station templates (through the game's own configuration loader), the generation configurations against
+// the car skeleton, the sprite catalogs (each name once across them) against every sprite a template, a skeleton
+// or a configuration draws, the skeletons against their name enumerations and the launchers' tables, the clip
+// catalog against the clips the audio system and the timer's player use, and the scene rules of the audio system
+// and the parental gate. The engine must be the current one and stay otherwise unused.
+class AssetValidator {
+public:
+    AssetValidator(engine::Engine& engine, std::filesystem::path assets);
+
+    // One line per problem, naming the file or object, the field and the rule; empty when all is sound.
+    std::vector<std::string> Run();
+
+private:
+    void CheckCatalogs();
+    void CheckConfigurations();
+    void CheckSkeletons();
+    void CheckCarTemplates(engine::GameObject& holder);
+    void CheckSceneParts(engine::GameObject& holder);
+    // Every sprite drawn under `root` is in a catalog, every launcher table names real animations of its skeleton
+    // and every animation of that skeleton's name enumeration.
+    void CheckBuilt(engine::GameObject& root);
+    void Problem(std::string line);
+
+    engine::Engine& _engine;
+    std::filesystem::path _assets;
+    std::vector<std::string> _problems;
+};
+
+}  // namespace validator

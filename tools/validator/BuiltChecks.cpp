@@ -1,0 +1,143 @@
+#include <algorithm>
+
+#include "AssetValidator.h"
+#include "SkeletonNames.h"
+#include "engine/Audio/Audio.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Render/ParticleSystem.h"
+#include "engine/Render/SpriteCatalog.h"
+#include "engine/Render/SpriteMask.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Ui/Image.h"
+#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineAnimationDataProvider.h"
+#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineGraphicDataProvider.h"
+#include "game/SystemCore/Scripts/Core/Generation/GenerationSystemTemplate.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceRules.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemTemplate.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/SoundList.h"
+#include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
+#include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
+#include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/timer/TimerAudio.h"
+#include "game/timer/TimerAudioTemplate.h"
+
+namespace validator {
+
+namespace {
+
+const char* const kCarTemplates[] = {"Car_PassengerCar", "Car_Minivan", "Car_MonsterTruck", "Car_Truck",
+                                     "Car_SportCar"};
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+template <class T>
+std::vector<T*> AllOf(engine::GameObject& root) {
+    return root.GetComponentsInChildren<T>(true);
+}
+
+// A table row whose animation the skeleton lacks fails the start of that animation; a name of the skeleton's
+// enumeration without a row fails every caller that passes it.
+void CheckTable(const std::string& where, const std::vector<game::AnimationReference>& rows,
+                const engine::SkeletonDataPtr& data, std::vector<std::string>& problems) {
+    if (!data) {
+        problems.push_back(where + ": the skeleton has no data");
+        return;
+    }
+    std::vector<std::string> indexes;
+    for (const game::AnimationReference& row : rows) {
+        indexes.push_back(row.Index);
+        try {
+            row.AssetState.Name();
+        } catch (const std::exception&) {
+            problems.push_back(where + ": the row " + Quoted(row.Index) + " names an animation the skeleton " +
+                               Quoted(data->Name()) + " lacks");
+        }
+    }
+    const SkeletonNames* names = SkeletonNamesOf(data->Name());
+    if (!names) return;
+    for (const std::string& animation : names->animations) {
+        if (std::find(indexes.begin(), indexes.end(), animation) != indexes.end()) continue;
+        problems.push_back(where + ": no row for " + names->enumeration + "." + animation);
+    }
+}
+
+void CheckClip(const std::string& where, const engine::AudioClipPtr& clip, std::vector<std::string>& problems) {
+    if (!clip) return;
+    if (engine::Audio::Of(engine::Engine::Current()).Clips().ListedLength(clip->Name())) return;
+    problems.push_back(where + ": the clip " + Quoted(clip->Name()) + " is not in audio/clips.json");
+}
+
+}  // namespace
+
+void AssetValidator::CheckBuilt(engine::GameObject& root) {
+    engine::SpriteCatalog& catalog = engine::SpriteCatalog::Of(_engine);
+    auto sprite = [&](const engine::Component& owner, const engine::Sprite* s, const char* kind) {
+        if (s && !catalog.Contains(s->Name())) {
+            Problem(owner.GetGameObject().Path() + ": " + kind + " draws the sprite " + Quoted(s->Name()) +
+                    ", which no catalog lists");
+        }
+    };
+    for (auto* r : AllOf<engine::SpriteRenderer>(root)) sprite(*r, r->Sprite(), "SpriteRenderer");
+    for (auto* m : AllOf<engine::SpriteMask>(root)) sprite(*m, m->Sprite(), "SpriteMask");
+    for (auto* i : AllOf<engine::Image>(root)) sprite(*i, i->Sprite(), "Image");
+    for (auto* p : AllOf<engine::ParticleSystem>(root)) sprite(*p, p->ParticleSprite, "ParticleSystem");
+    std::vector<std::string> problems;
+    for (auto* data : AllOf<game::SpineAnimationDataProvider>(root)) {
+        const engine::SkeletonAnimation* skeleton = data->RootSkeletonAnimation.Get();
+        CheckTable(data->GetGameObject().Path() + ": SpineAnimationDataProvider.AnimationReferences",
+                   data->AnimationReferences, skeleton ? skeleton->SkeletonDataAsset : nullptr, problems);
+    }
+    for (auto* data : AllOf<game::SpineGraphicDataProvider>(root)) {
+        const engine::SkeletonGraphic* skeleton = data->RootSkeletonGraphic.Get();
+        CheckTable(data->GetGameObject().Path() + ": SpineGraphicDataProvider.AnimationReferences",
+                   data->AnimationReferences, skeleton ? skeleton->SkeletonDataAsset : nullptr, problems);
+    }
+    for (std::string& problem : problems) Problem(std::move(problem));
+}
+
+void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
+    for (const char* name : kCarTemplates) {
+        if (engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform())) CheckBuilt(*car);
+    }
+}
+
+// The parts of the game scene other builders make, with the rules the scene must meet.
+void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
+    engine::Transform* at = &holder.GetTransform();
+    engine::GameObject& audio = game::BuildAudioSystem(_engine, at);
+    CheckBuilt(audio);
+    std::vector<std::string> problems;
+    if (auto* system = audio.GetComponent<game::AudioSystemProvider>()) problems = game::CheckAudioSources(*system);
+    if (auto* list = audio.GetComponent<game::SoundList>()) {
+        std::string where = audio.Path() + ": SoundList.";
+        for (const auto& row : list->_sounds) CheckClip(where + "_sounds", row.Clip, problems);
+        for (const auto& row : list->_music) CheckClip(where + "_music", row.Clip, problems);
+        for (const auto& row : list->_voice) CheckClip(where + "_voice", row.Clip, problems);
+    }
+    engine::GameObject& timer = Tolmar::Timer::BuildTimerAudio(_engine, at);
+    if (auto* player = timer.GetComponent<Tolmar::Timer::TimerAudio>()) {
+        std::string where = timer.Path() + ": TimerAudio";
+        for (const auto* clip : {&player->_click, &player->_swipe, &player->_changeMode, &player->_default,
+                                 &player->_toSleep, &player->_toEat, &player->_brushTeeth, &player->_clean,
+                                 &player->_walk, &player->_washUp, &player->_onlyForParent}) {
+            CheckClip(where, *clip, problems);
+        }
+    }
+    game::WindowsSystem& windows = game::BuildWindows(_engine, at);
+    CheckBuilt(windows.GetGameObject());
+    for (auto* gate : AllOf<game::ParentControlWindow>(windows.GetGameObject())) {
+        try {
+            game::ParentControlWindow::CheckNumberModels(gate->_parentNumberModels);
+        } catch (const std::exception& e) {
+            problems.push_back(gate->GetGameObject().Path() + ": " + e.what());
+        }
+    }
+    CheckBuilt(game::BuildGenerationSystem(_engine, at));
+    for (std::string& problem : problems) Problem(std::move(problem));
+}
+
+}  // namespace validator
