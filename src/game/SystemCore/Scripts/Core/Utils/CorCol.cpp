@@ -17,52 +17,40 @@ float Advance(float duration) {
     return duration > 0 ? dt / duration : 1.0f;
 }
 
-}  // namespace
-
-engine::Routine CorCol::DelayAction(float delay, std::function<void()> action) {
+// The shared ramp: t rises by frame time / duration each frame and is reported (when a report is given); the
+// first step that begins with t at 1 or more completes instead. The scene test follows the report.
+engine::Routine Ramp(float duration, std::function<void(float)> report, std::function<void()> onComplete) {
     std::string scene = SceneName();
     float t = 0;
     while (true) {
         if (t >= 1) {
-            if (action) action();
+            if (onComplete) onComplete();
             co_return;
         }
-        t += Advance(delay);
+        t += Advance(duration);
+        if (report) report(t);
         if (SceneName() != scene) co_return;
         co_await engine::NextFrame();
     }
+}
+
+}  // namespace
+
+engine::Routine CorCol::DelayAction(float delay, std::function<void()> action) {
+    return Ramp(delay, nullptr, std::move(action));
 }
 
 engine::Routine CorCol::LerpValue(float duration, std::function<void(float)> valueUpdate, float min, float max,
                                   std::function<void()> onComplete) {
-    std::string scene = SceneName();
-    float t = 0;
-    while (true) {
-        if (t >= 1) {
-            if (onComplete) onComplete();
-            co_return;
-        }
-        t += Advance(duration);
+    auto report = [valueUpdate = std::move(valueUpdate), min, max](float t) {
         valueUpdate(min + std::clamp(t, 0.0f, 1.0f) * (max - min));
-        if (SceneName() != scene) co_return;
-        co_await engine::NextFrame();
-    }
+    };
+    return Ramp(duration, std::move(report), std::move(onComplete));
 }
 
 engine::Routine CorCol::LerpValue01(float duration, std::function<void(float)> valueUpdate,
                                     std::function<void()> onComplete) {
-    std::string scene = SceneName();
-    float t = 0;
-    while (true) {
-        if (t >= 1) {
-            if (onComplete) onComplete();
-            co_return;
-        }
-        t += Advance(duration);
-        valueUpdate(t);
-        if (SceneName() != scene) co_return;
-        co_await engine::NextFrame();
-    }
+    return Ramp(duration, std::move(valueUpdate), std::move(onComplete));
 }
 
 engine::Routine CorCol::IncrementValue(float timeTo1, std::function<void(float)> valueUpdate,
