@@ -15,9 +15,8 @@ std::string PathResources::GetPathGenerationConfig(int idEntity) const {
 void from_json(const nlohmann::json& j, PathResources& paths) {
     paths._pathGenerationModel =
         ConfigValue(j, "")["_pathGenerationModel"].List<GenerationPathModel>([](const ConfigValue& row) {
-            GenerationPathModel model{row["EntityType"].Enum<EntitySelectType>("EntitySelectType"), row["Path"].Text()};
-            if (model.Path.empty()) row["Path"].Reject("the path is empty");
-            return model;
+            return GenerationPathModel{row["EntityType"].Enum<EntitySelectType>("EntitySelectType"),
+                                       row["Path"].Text()};
         });
 }
 

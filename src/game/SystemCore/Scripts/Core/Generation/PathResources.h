@@ -21,7 +21,7 @@ public:
     std::string GetPathGenerationConfig(int idEntity) const;
 };
 
-// Throws, naming the field, for an unknown car type or an empty path.
+// Throws, naming the field, for a missing field or an unknown car type.
 void from_json(const nlohmann::json& j, PathResources& paths);
 
 }  // namespace game

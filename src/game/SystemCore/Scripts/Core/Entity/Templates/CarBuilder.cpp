@@ -31,7 +31,7 @@ constexpr const char* kCarSkeleton = "Car_1";
 // The colour a template wears until the generation dresses it.
 constexpr const char* kSceneColour = "yellow";
 
-struct PartSpec {
+struct PartLayout {
     EntityItemType item;
     const char* sprite;  // after "car_<tag>_"; the body's is coloured
     float x, y;          // on the body, in fractions of its size
@@ -40,9 +40,9 @@ struct PartSpec {
     bool particle;  // its broken look is a smoke effect
 };
 
-const std::vector<PartSpec>& PartSpecs() {
+const std::vector<PartLayout>& PartLayouts() {
     using enum ModuleType;
-    static const std::vector<PartSpec> parts = {
+    static const std::vector<PartLayout> parts = {
         {EntityItemType::Corpys,
          "body",
          0,
@@ -61,7 +61,7 @@ const std::vector<PartSpec>& PartSpecs() {
     return parts;
 }
 
-std::string PartSprite(const CarLayout& layout, const PartSpec& part) {
+std::string PartSprite(const CarLayout& layout, const PartLayout& part) {
     std::string suffix = part.sprite;
     return layout.Sprite(suffix == "body" ? std::string(kSceneColour) + "_body" : suffix);
 }
@@ -156,18 +156,18 @@ void CarBuilder::BuildSkeleton() {
 
 std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group) {
     std::vector<EChangeDefaultItem> items;
-    for (const PartSpec& spec : PartSpecs()) {
-        std::string name = engine::EnumName(spec.item);
+    for (const PartLayout& part : PartLayouts()) {
+        std::string name = engine::EnumName(part.item);
         engine::SpriteRenderer& renderer =
-            Sprite(name, view, _layout.On(spec.x, spec.y), PartSprite(_layout, spec), spec.order);
+            Sprite(name, view, _layout.On(part.x, part.y), PartSprite(_layout, part), part.order);
         EChangeDefaultItem item;
-        item.TypeSelectModule = spec.stations;
-        item.ItemType = spec.item;
+        item.TypeSelectModule = part.stations;
+        item.ItemType = part.item;
         item.ItemObject = &renderer.GetGameObject();
         item.ItemSprite = &renderer;
         item.DefaultSprite = renderer.Sprite();
-        item.IsUsedParticle = spec.particle;
-        if (spec.particle)
+        item.IsUsedParticle = part.particle;
+        if (part.particle)
             item.ParticleEffects = &Smoke(Object("Smoke", renderer.GetGameObject().GetTransform(), {}, false));
         if (group) group->ChildElements.push_back({static_cast<int>(items.size()), &renderer.GetGameObject()});
         items.push_back(item);
@@ -200,18 +200,18 @@ void CarBuilder::BuildOverlays(engine::Transform& view) {
 // them.
 void CarBuilder::BuildTargets(engine::Transform& view) {
     engine::GameObject& targets = Object("Targets", view);
-    for (const CarLayout::Target& spec : _layout.Targets) {
+    for (const CarLayout::Target& wanted : _layout.Targets) {
         const EChangeDefaultItem* part = nullptr;
         for (const EChangeDefaultItem& item : _looks->DefaultElement.DefaultItems) {
-            if (item.ItemType == spec.Item && !part) part = &item;
+            if (item.ItemType == wanted.Item && !part) part = &item;
         }
         engine::Vec3 at = part ? part->ItemObject.Get()->GetTransform().LocalPosition() : engine::Vec3{};
         int id = static_cast<int>(_scanning->Parts.size());
-        engine::GameObject& target = Object("Target_" + engine::EnumName(spec.Station), targets.GetTransform(), at);
+        engine::GameObject& target = Object("Target_" + engine::EnumName(wanted.Station), targets.GetTransform(), at);
         ETargetScanningModel model;
-        model.ItemType = spec.Item;
-        model.ChangeType = spec.Change;
-        model.ModuleType = spec.Station;
+        model.ItemType = wanted.Item;
+        model.ChangeType = wanted.Change;
+        model.ModuleType = wanted.Station;
         model.Id = id;
         model.TargetPart = &target;
         model.BrokenSprite = &Sprite("Broken", target.GetTransform(), {0, 0.25f, 0}, "car_scan_broken", 20);

@@ -39,13 +39,13 @@ KitSpot SpotOf(BodyKitType kit) {
 }
 
 // One finish effect per EffectType, in value order, each a short burst of its colour.
-struct EffectSpec {
+struct EffectLayout {
     EffectType type;
     engine::Color colour;
     float x, y;
 };
 
-constexpr EffectSpec kEffects[] = {
+constexpr EffectLayout kEffects[] = {
     {EffectType::Wash, {0.6f, 0.85f, 1.0f, 1}, 0, 0},
     {EffectType::Wind, {0.8f, 0.95f, 1.0f, 1}, 0.12f, 0.28f},
     {EffectType::Radiator, {0.5f, 0.9f, 1.0f, 1}, 0.44f, -0.12f},
@@ -189,12 +189,12 @@ void CarBuilder::BuildSweep(engine::Transform& view, engine::SpriteRenderer& bod
 
 void CarBuilder::BuildEffects() {
     engine::GameObject& effects = Object("Effects", _root->GetTransform());
-    for (const EffectSpec& spec : kEffects) {
+    for (const EffectLayout& effect : kEffects) {
         engine::GameObject& object =
-            Object(engine::EnumName(spec.type), effects.GetTransform(), _layout.On(spec.x, spec.y));
+            Object(engine::EnumName(effect.type), effects.GetTransform(), _layout.On(effect.x, effect.y));
         auto& sparks = object.AddComponent<engine::ParticleSystem>();
-        Burst(sparks, spec.colour);
-        _effects->Effect.push_back({spec.type, {&sparks}});
+        Burst(sparks, effect.colour);
+        _effects->Effect.push_back({effect.type, {&sparks}});
     }
 }
 
