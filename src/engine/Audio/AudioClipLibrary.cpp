@@ -79,7 +79,12 @@ AudioClipPtr AudioClipLibrary::Load(std::string_view name) {
     } else if (auto file = SoundFile(name)) {
         samples = _decode(*file);
     } else {
-        Log::Warning("Audio clip \"" + std::string(name) + "\" has no sound file; playing a placeholder");
+        // One line for the lot: a build without recordings would otherwise list every clip it loads.
+        if (!_reportedMissingFile) {
+            Log::Warning("Audio clip \"" + std::string(name) +
+                         "\" has no sound file; it and every other clip without one play a placeholder");
+            _reportedMissingFile = true;
+        }
     }
     auto clip = std::make_shared<const AudioClip>(std::string(name), length.value_or(kUnlistedLength), samples);
     _clips.emplace(std::string(name), clip);

@@ -39,6 +39,7 @@ private:
     bool _catalogLoaded = false;
     std::map<std::string, float, std::less<>> _lengths;
     std::map<std::string, AudioClipPtr, std::less<>> _clips;
+    bool _reportedMissingFile = false;
 };
 
 }  // namespace engine
