@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Services/PlayerPrefs.h"
+#include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "VisitFixture.h"
+
+using namespace visit_test;
+using game::ModuleSystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+int Count(const Lines& lines, const std::string& line) { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+
+class VisitFlow : public VisitFixture {
+protected:
+    game::WindowScreenType Screen() {
+        return driver->Find("GameScene/Windows")->GetComponent<game::WindowsSystem>()->GetCurrentScreen();
+    }
+    int StartsGlobal() { return engine::PlayerPrefs::GetInt("StartsGlobal"); }
+};
+
+TEST_F(VisitFlow, TheGameSceneStartsItsSystemsInOrder) {
+    const Lines want = {"Initialize AudioSystem ",
+                        "Source Voice is ready ",
+                        "Source CarEngine is ready ",
+                        "Initialize GenerationSystem ",
+                        "<color=lime>Module all ready</color>",
+                        "Initialize ModuleSystem ",
+                        "<color=lime>Module all ready</color>",
+                        "Initialize Windows ",
+                        "<color=lime>Window all ready</color>",
+                        "<color=lime>System all ready</color>"};
+    Lines texts = log.Texts();
+    auto at = texts.begin();
+    for (const std::string& line : want) {
+        at = std::find(at, texts.end(), line);
+        ASSERT_NE(at, texts.end()) << "missing, or out of order: " << line;
+        ++at;
+    }
+}
+
+TEST_F(VisitFlow, AWholeVisitRunsItsStagesThenTheNextClientFollows) {
+    TapStart();
+    EXPECT_EQ(Take(), (Lines{"Arrival.Initialized"}));
+    ASSERT_NE(Modules().Model.Get(), nullptr);
+    game::EntitySelectType firstType = Modules().LastTypeEntity;
+    EXPECT_EQ(Screen(), game::WindowScreenType::GameWindow);
+    EXPECT_EQ(StartsGlobal(), 1);
+    ASSERT_EQ(services.analytics.size(), 2u);
+    EXPECT_EQ(services.analytics[0].name, "KlientPriehal_Global");
+    EXPECT_EQ(services.analytics[0].params, (engine::AnalyticsParams{{"Starts", int64_t{1}}}));
+    EXPECT_EQ(services.analytics[1].name, "KlientPriehal_Session");
+    EXPECT_EQ(services.analytics[1].params, (engine::AnalyticsParams{{"Starts", std::string("1")}}));
+
+    for (const char* next : {"Scanning", "Win", "Departure"}) {
+        FinishStage();
+        EXPECT_EQ(Take(), (Lines{std::string(next) + ".Initialized"}));
+    }
+    engine::WeakRef<game::AbstractEntityModel> car = Modules().Model;
+    FinishStage();  // past the departure: the end-of-visit curtain, then the visit completes
+    StepSeconds(3);
+    EXPECT_EQ(car.Get(), nullptr);
+    Lines after = Take();
+    for (const char* stage : {"Arrival", "Scanning", "Win", "Departure"}) {
+        EXPECT_EQ(Count(after, std::string(stage) + ".Clear"), 1) << stage;
+    }
+    EXPECT_EQ(Count(after, "Arrival.Initialized"), 1);  // replay: a new client arrives
+    EXPECT_NE(Modules().LastTypeEntity, firstType);
+    EXPECT_EQ(StartsGlobal(), 2);
+    EXPECT_EQ(services.analytics.back().params, (engine::AnalyticsParams{{"Starts", std::string("2")}}));
+}
+
+TEST_F(VisitFlow, ReplayFollowsUnlessTheVisitWasLeftDuringTheArrival) {
+    struct Row {
+        int stagesFinished;  // before the back button ends the visit; 4 runs past the last stage instead
+        bool replays;
+    };
+    const Row rows[] = {{0, false}, {1, true}, {3, true}, {4, true}};
+    for (const Row& row : rows) {
+        TapStart();
+        for (int i = 0; i < row.stagesFinished; ++i) FinishStage();
+        if (row.stagesFinished < 4) Modules().ReturnComplete();
+        StepSeconds(4);
+        EXPECT_EQ(Modules().IsStartGame(), row.replays) << row.stagesFinished;
+        EXPECT_EQ(Screen() == game::WindowScreenType::MainWindow, !row.replays) << row.stagesFinished;
+        // Back to the menu for the next row.
+        if (Modules().IsStartGame()) {
+            Modules().ReturnComplete();
+            StepSeconds(4);
+        }
+        Take();
+    }
+}
+
+TEST_F(VisitFlow, EndingAVisitIsGuardedAgainstSecondBackTapsAndStrayStageChanges) {
+    TapStart();
+    FinishStage();  // now in the scanning stage
+    Take();
+    Modules().ReturnComplete();
+    Modules().ReturnComplete();
+    Modules().NextStage();
+    StepSeconds(4);
+    Lines after = Take();
+    EXPECT_EQ(Count(after, "Scanning.Clear"), 1);
+    EXPECT_EQ(Count(after, "Win.Initialized"), 0);
+    EXPECT_EQ(Count(after, "Arrival.Initialized"), 1);  // one replay, not two
+    EXPECT_EQ(StartsGlobal(), 2);
+}
+
+TEST_F(VisitFlow, AHandOverScheduledForAnEndedVisitIsDropped) {
+    TapStart();
+    Stage(0).CompleteComponents();  // the curtain runs 1 s before the scanning stage may start
+    Step();
+    Modules().ReturnComplete();
+    StepSeconds(4);
+    EXPECT_EQ(Count(Take(), "Scanning.Initialized"), 0);
+}
+
+TEST_F(VisitFlow, TimerEventsPastTheLastStageDoNothing) {
+    TapStart();
+    for (int i = 0; i < 3; ++i) FinishStage();
+    Stage(3).CompleteComponents();  // the cursor is now past the list, under the end-of-visit curtain
+    auto* facade = game::TimerFacade::Instance().Get();
+    facade->OnBlockTimer.Invoke();
+    facade->OnUnlockTimer.Invoke();
+    EXPECT_TRUE(Stage(3).GetGameObject().ActiveSelf());
+    StepSeconds(4);
+}
+
+TEST_F(VisitFlow, ABlockAtAStageChangeHoldsTheNextStageUntilItIsLifted) {
+    auto* facade = game::TimerFacade::Instance().Get();
+    // An expired timer: allowing it to block blocks at once.
+    facade->OnPlayInTheGame.Add([facade] { facade->OnBlockTimer.Invoke(); }).Release();
+    TapStart();
+    Take();
+    FinishStage();
+    EXPECT_EQ(Count(Take(), "Scanning.Initialized"), 0);
+    EXPECT_FALSE(Stage(1).GetGameObject().ActiveSelf());
+    facade->OnUnlockTimer.Invoke();
+    EXPECT_EQ(Take(), (Lines{"Scanning.Initialized"}));
+    EXPECT_TRUE(Stage(1).GetGameObject().ActiveSelf());
+}
+
+// A station template for the hub's plug-in path.
+engine::GameObject& BuildStation(engine::Engine& e) {
+    engine::GameObject& go = e.CreateGameObject("Station");
+    go.AddComponent<StubStage<9>>().Type = game::ModuleType::WashModule;
+    return go;
+}
+
+TEST_F(VisitFlow, StationsPlugInOnceAndHandBack) {
+    engine::Templates::Register("TestStation", &BuildStation);
+    TapStart();
+    FinishStage();  // the scanning stage, where the hub works
+    Take();
+    int calls = 0;
+    game::AbstractModuleModel* station = nullptr;
+    Modules().AddDynamicModule("TestStation", [&](game::AbstractModuleModel& m) {
+        ++calls;
+        station = &m;
+    });
+    Modules().AddDynamicModule("TestStation", [&](game::AbstractModuleModel&) { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.Contains("Module exists."));
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(Modules().GetListModule().size(), 5u);
+
+    Modules().SetStage(*station, true);
+    EXPECT_EQ(Modules().GetCurrentModuleIndex(), 4);
+    EXPECT_EQ(Take(), (Lines{"Station.Initialized"}));
+    bool handedBack = false;
+    Modules().RemoveStage(static_cast<StubStage<9>&>(*station), [&] { handedBack = true; });
+    EXPECT_TRUE(handedBack);
+    EXPECT_EQ(Modules().GetListModule().size(), 4u);
+    EXPECT_EQ(Modules().GetModule<StubStage<9>>(), nullptr);
+    Modules().SetStage(Stage(1), false);
+    EXPECT_EQ(Modules().GetCurrentModuleIndex(), 1);
+    EXPECT_TRUE(Take().empty());  // the scanning stage is current again without a new initialisation
+}
+
+}  // namespace
