@@ -183,3 +183,45 @@ TEST_F(VisitFlow, StationsPlugInOnceAndHandBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VisitFlow, StageChangesByTheirSettings) {
+    struct Row {
+        bool useAnimation;
+        game::TypeModuleSwapAnimation type;
+        double handOverAfter;  // seconds from the change to the next stage's start
+        bool nextMovedIn;
+    };
+    const Row rows[] = {
+        {false, game::TypeModuleSwapAnimation::MoveScreen, 0, false},
+        {true, game::TypeModuleSwapAnimation::MoveScreen, 0.5, true},
+        {true, game::TypeModuleSwapAnimation::LoadingScreen, 1, false},
+    };
+    auto* animation = driver->Find("GameScene/ModuleSystem")->GetComponent<game::ModuleAnimation>();
+    for (const Row& row : rows) {
+        TapStart();
+        Take();
+        game::ModuleSettingsAnimation& s = animation->SettingsAnimation;
+        s.TypeAnimation = row.type;
+        s.StartModulePos = {30, 0, 0};
+        s.EnableModulePos = {0, 0, 0};
+        s.DisableModulePos = {-30, 0, 0};
+        Modules().SetSettingsModuleAnimation(row.useAnimation, true, 0.5f);
+        Stage(0).CompleteComponents();
+        double start = Engine().GameTime();
+        ASSERT_TRUE(StepUntil([&] { return !journal.empty(); }, 3));
+        EXPECT_NEAR(Engine().GameTime() - start, row.handOverAfter, 0.03) << static_cast<int>(row.type);
+        EXPECT_EQ(Take(), (Lines{"Scanning.Initialized"}));
+        EXPECT_FALSE(Stage(0).GetGameObject().ActiveSelf());
+        float x = Stage(1).GetTransform().Position().x;
+        if (row.useAnimation) EXPECT_FLOAT_EQ(x, row.nextMovedIn ? 0.0f : 30.0f);
+        Modules().ReturnComplete();
+        StepSeconds(4);
+        Modules().ReturnComplete();  // the replayed visit, back to the menu
+        StepSeconds(4);
+        Take();
+    }
+}
+
+}  // namespace
