@@ -1,9 +1,7 @@
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
 
 #include "engine/Render/Camera.h"
-#include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
-#include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/SystemCore/Scripts/Core/StartUp/LoadingSceneManager.h"
 #include "game/SystemCore/Scripts/Core/StartUp/SplashScreen.h"
@@ -12,16 +10,6 @@
 namespace game {
 
 namespace {
-
-engine::GameObject& BuildCanvas(engine::Engine& engine, engine::GameObject& root) {
-    engine::GameObject& go = engine.CreateGameObject("Canvas", &root.GetTransform());
-    go.AddComponent<engine::RectTransform>();
-    go.AddComponent<engine::Canvas>();
-    auto& scaler = go.AddComponent<engine::CanvasScaler>();
-    scaler.ReferenceResolution = {1920, 1080};
-    scaler.MatchWidthOrHeight = 1;
-    return go;
-}
 
 // The panel the load shows: a bar that fills with the progress and the progress text under it.
 engine::GameObject& BuildLoadPanel(engine::Engine& engine, engine::GameObject& canvas, LoadingSceneManager& manager) {
@@ -55,7 +43,7 @@ void BuildStartUpScene(engine::Engine& engine, engine::Scene&) {
     splash._splashFadeDuration = 0.5f;
     manager._splashScreen = &splash;
 
-    engine::GameObject& canvas = BuildCanvas(engine, root);
+    engine::GameObject& canvas = AddScreenCanvas(engine, root);
     AddUiImage(engine, "Background", canvas, UiRect::Stretch(), "startup_background");
     BuildLoadPanel(engine, canvas, manager);
     // The maker's logo lies over the partner's: it fades first and uncovers it.

@@ -1,6 +1,8 @@
 #include "game/SystemCore/Scripts/Core/Windows/Templates/UiParts.h"
 
 #include "engine/Render/SpriteCatalog.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/RectTransform.h"
 
 namespace game {
@@ -41,6 +43,16 @@ engine::Button& AddUiButton(engine::Engine& engine, std::string name, engine::Ga
     engine::GameObject& go = image.GetGameObject();
     if (!caption.empty()) AddUiText(engine, "Label", go, UiRect::Stretch(), caption, fontSize);
     return go.AddComponent<engine::Button>();
+}
+
+engine::GameObject& AddScreenCanvas(engine::Engine& engine, engine::GameObject& parent) {
+    engine::GameObject& go = engine.CreateGameObject("Canvas", &parent.GetTransform());
+    go.AddComponent<engine::RectTransform>();
+    go.AddComponent<engine::Canvas>();
+    auto& scaler = go.AddComponent<engine::CanvasScaler>();
+    scaler.ReferenceResolution = {1920, 1080};
+    scaler.MatchWidthOrHeight = 1;
+    return go;
 }
 
 engine::Image& AddUiShade(engine::Engine& engine, std::string name, engine::GameObject& parent, float alpha) {

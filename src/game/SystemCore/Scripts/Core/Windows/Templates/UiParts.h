@@ -30,6 +30,10 @@ struct UiRect {
     static UiRect Stretch() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
 };
 
+// The screen canvas "Canvas" under `parent`: it keeps a 1080-unit height on every screen, so wider screens show
+// more of it sideways.
+engine::GameObject& AddScreenCanvas(engine::Engine& engine, engine::GameObject& parent);
+
 // Builders of the windows' UI elements. Each creates a child of `parent` with a RectTransform laid out by `rect`;
 // the references are valid while the objects live.
 engine::GameObject& AddUiObject(engine::Engine& engine, std::string name, engine::GameObject& parent,

@@ -5,8 +5,6 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Ui/Button.h"
-#include "engine/Ui/Canvas.h"
-#include "engine/Ui/CanvasScaler.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
@@ -20,23 +18,13 @@
 #include "game/SystemCore/Scripts/Core/Windows/SettingsWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/ShieldInfoWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/SwapScreen.h"
+#include "game/SystemCore/Scripts/Core/Windows/Templates/UiParts.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowPanelTemplates.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 
 namespace game {
 
 namespace {
-
-// The canvas keeps a 1080-unit height on every screen; wider screens show more of it sideways.
-engine::GameObject& BuildCanvas(engine::Engine& engine, engine::GameObject& windows) {
-    engine::GameObject& go = engine.CreateGameObject("Canvas", &windows.GetTransform());
-    go.AddComponent<engine::RectTransform>();
-    go.AddComponent<engine::Canvas>();
-    auto& scaler = go.AddComponent<engine::CanvasScaler>();
-    scaler.ReferenceResolution = {1920, 1080};
-    scaler.MatchWidthOrHeight = 1;
-    return go;
-}
 
 // The panel of type T in the system's list; throws when there is none.
 template <class T>
@@ -70,7 +58,7 @@ WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent) {
     swap._system = &system;
     system._swapScreen = &swap;
 
-    engine::GameObject& canvas = BuildCanvas(engine, go);
+    engine::GameObject& canvas = AddScreenCanvas(engine, go);
     AbstractWindowPanel* panels[] = {
         &BuildMainMenu(engine, canvas),
         &BuildShield(engine, canvas),
