@@ -215,7 +215,9 @@ TEST_F(VisitFlow, StageChangesByTheirSettings) {
         EXPECT_EQ(Take(), (Lines{"Scanning.Initialized"}));
         EXPECT_FALSE(Stage(0).GetGameObject().ActiveSelf());
         float x = Stage(1).GetTransform().Position().x;
-        if (row.useAnimation) EXPECT_FLOAT_EQ(x, row.nextMovedIn ? 0.0f : 30.0f);
+        if (row.useAnimation) {
+            EXPECT_FLOAT_EQ(x, row.nextMovedIn ? 0.0f : 30.0f);
+        }
         Modules().ReturnComplete();
         StepSeconds(4);
         Modules().ReturnComplete();  // the replayed visit, back to the menu
