@@ -110,7 +110,7 @@ void LayOutBody(engine::Engine& engine, engine::GameObject& car, ECreatStagePoin
 void LayOutWindShield(engine::Engine& engine, engine::GameObject& car, ECreatStagePointComponent& points) {
     engine::SpriteRenderer& front = RequireRenderer(car, "View_WindShieldModule/WashCorpus");
     engine::SpriteRenderer& glass =
-        Region(engine, front, "WindShieldGlass", "wash_windshield_glass", {0.62f, 0.3f}, {0, 0.2f});
+        Region(engine, front, "WindShieldGlass", "wash_windshield_glass", {0.76f, 0.8f}, {0, 0.06f});
     engine::Transform& view = Require(car, "View_WindShieldModule");
     points.WindShieldParent = &Parent(engine, view, "WindShieldPoints");
     points.WindShieldDirtParent = &Parent(engine, view, "WindShieldDirtPoints");
@@ -123,7 +123,7 @@ void LayOutWindShield(engine::Engine& engine, engine::GameObject& car, ECreatSta
 void LayOutRadiator(engine::Engine& engine, engine::GameObject& car, ECreatStagePointComponent& points) {
     engine::SpriteRenderer& picture = RequireRenderer(car, "View_WashRadiatorModule/RadiatorCorpus");
     engine::SpriteRenderer& grille =
-        Region(engine, picture, "RadiatorGrille", "wash_radiator_grille", {0.56f, 0.4f}, {0, -0.12f});
+        Region(engine, picture, "RadiatorGrille", "wash_radiator_grille", {0.72f, 0.9f}, {0, 0});
     engine::Transform& view = Require(car, "View_WashRadiatorModule");
     points.RadiatorFoamParent = &Parent(engine, view, "RadiatorFoamPoints");
     points.RadiatorDirtParent = &Parent(engine, view, "RadiatorDirtPoints");
