@@ -30,6 +30,7 @@ PistolTools<Tool> BuildPistolSet(engine::Engine& engine, engine::Transform& pare
         B::Particles(engine, spray.GetTransform(), "SprayEffect", look.spray, true);
     engine::GameObject& work = B::Object(engine, name + "Point", parent, layout.WorkPoint);
     engine::ParticleSystem& arrival = B::Particles(engine, work.GetTransform(), "ArrivalEffect", look.spray, false);
+    engine::GameObject& hose = B::Object(engine, name + "HoseStart", parent, layout.HoseStart);
     engine::GameObject& parts = B::Object(engine, name + "Parts", parent);
 
     auto& handle = B::Part<SubPistolDragComponent>(object, provider, layout.Used);
@@ -45,7 +46,7 @@ PistolTools<Tool> BuildPistolSet(engine::Engine& engine, engine::Transform& pare
     pulsar._startTrans = &work.GetTransform();
     auto& effect = B::Part<SubBubbleEffectComponent>(parts, provider, layout.Used);
     effect._effect = &sprayParticles;
-    return {handle, tool, pulsar, effect, spray, work.GetTransform()};
+    return {handle, tool, pulsar, effect, spray, work.GetTransform(), hose.GetTransform()};
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ struct PistolTools {
     SubBubbleEffectComponent& Effect;
     BubblePistolCollider& Spray;
     engine::Transform& WorkPoint;
+    // An empty point at the hose start, where a station's hose begins.
+    engine::Transform& HoseStart;
 };
 using FoamPistolTools = PistolTools<SubBubblePistolComponent>;
 using AirGunTools = PistolTools<SubAirGunPistolComponent>;
