@@ -74,11 +74,6 @@ engine::SpriteRenderer& RequireRenderer(engine::GameObject& car, const std::stri
     return *renderer;
 }
 
-engine::GameObject& Parent(engine::Engine& engine, engine::Transform& view, const char* name) {
-    return engine.CreateGameObject(name, &view);
-}
-
-// A region picture laid over a station view's main picture, sized and placed in fractions of it.
 engine::SpriteRenderer& Region(engine::Engine& engine, engine::SpriteRenderer& over, const char* name,
                                const char* sprite, engine::Vec2 size, engine::Vec2 at) {
     engine::Vec2 picture = over.Sprite()->Size();
@@ -94,43 +89,64 @@ engine::SpriteRenderer& Region(engine::Engine& engine, engine::SpriteRenderer& o
     return renderer;
 }
 
-void LayOutBody(engine::Engine& engine, engine::GameObject& car, ECreatStagePointComponent& points) {
+// What the generator needs of one set: its parent, its region pictures and its point template.
+struct SetSlots {
+    engine::WeakRef<engine::GameObject>& parent;
+    std::vector<engine::WeakRef<engine::SpriteRenderer>>& regions;
+    StagePointTemplate* pointTemplate;  // none for the rust set
+};
+
+void Fill(engine::Engine& engine, engine::Transform& view, const char* parentName, engine::SpriteRenderer& region,
+          const PointLook* look, const SetSlots& set) {
+    set.parent = &engine.CreateGameObject(parentName, &view);
+    set.regions = {&region};
+    if (set.pointTemplate && look) *set.pointTemplate = TemplateOf(*look);
+}
+
+// A station view's region: a picture laid over the view's main picture, sized and placed in fractions of it.
+struct StationRegion {
+    const char* view;
+    const char* picture;
+    const char* name;
+    const char* sprite;
+    engine::Vec2 size;
+    engine::Vec2 at;
+    const char* foamParent;
+    const char* dirtParent;
+};
+
+constexpr StationRegion kWindShield{"View_WindShieldModule", "WashCorpus", "WindShieldGlass",  "wash_windshield_glass",
+                                    {0.76f, 0.8f},           {0, 0.06f},   "WindShieldPoints", "WindShieldDirtPoints"};
+constexpr StationRegion kRadiator{"View_WashRadiatorModule", "RadiatorCorpus",    "RadiatorGrille",
+                                  "wash_radiator_grille",    {0.72f, 0.9f},       {0, 0},
+                                  "RadiatorFoamPoints",      "RadiatorDirtPoints"};
+
+void LayOutStation(engine::Engine& engine, engine::GameObject& car, const StationRegion& station, const PointLook& foam,
+                   const SetSlots& foamSet, const PointLook& dirt, const SetSlots& dirtSet) {
+    engine::SpriteRenderer& picture = RequireRenderer(car, std::string(station.view) + "/" + station.picture);
+    engine::SpriteRenderer& region = Region(engine, picture, station.name, station.sprite, station.size, station.at);
+    engine::Transform& view = Require(car, station.view);
+    Fill(engine, view, station.foamParent, region, &foam, foamSet);
+    Fill(engine, view, station.dirtParent, region, &dirt, dirtSet);
+}
+
+void LayOutBody(engine::Engine& engine, engine::GameObject& car, ECreatStagePointComponent& p) {
     engine::SpriteRenderer& body = RequireRenderer(car, "DefaultElement/Corpys");
     engine::Transform& view = Require(car, "DefaultElement");
-    points.FoamParent = &Parent(engine, view, "FoamPoints");
-    points.DirtParent = &Parent(engine, view, "DirtPoints");
-    points.RustParent = &Parent(engine, view, "RustPoints");
-    points.CurrentStagePoints.Foam_Renderers = {&body};
-    points.CurrentStagePoints.Dirt_Renderers = {&body};
-    points.CurrentStagePoints.Rust_Renderers = {&body};
-    points._foamWashPointPrefab = TemplateOf(kBodyFoam);
-    points._dirtWashPointPrefab = TemplateOf(kBodyDirt);
+    CarStagePoints& c = p.CurrentStagePoints;
+    Fill(engine, view, "FoamPoints", body, &kBodyFoam, {p.FoamParent, c.Foam_Renderers, &p._foamWashPointPrefab});
+    Fill(engine, view, "DirtPoints", body, &kBodyDirt, {p.DirtParent, c.Dirt_Renderers, &p._dirtWashPointPrefab});
+    Fill(engine, view, "RustPoints", body, nullptr, {p.RustParent, c.Rust_Renderers, nullptr});
 }
 
-void LayOutWindShield(engine::Engine& engine, engine::GameObject& car, ECreatStagePointComponent& points) {
-    engine::SpriteRenderer& front = RequireRenderer(car, "View_WindShieldModule/WashCorpus");
-    engine::SpriteRenderer& glass =
-        Region(engine, front, "WindShieldGlass", "wash_windshield_glass", {0.76f, 0.8f}, {0, 0.06f});
-    engine::Transform& view = Require(car, "View_WindShieldModule");
-    points.WindShieldParent = &Parent(engine, view, "WindShieldPoints");
-    points.WindShieldDirtParent = &Parent(engine, view, "WindShieldDirtPoints");
-    points.CurrentStagePoints.WindShield_Renders = {&glass};
-    points.CurrentStagePoints.WindShield_Dirt_Renders = {&glass};
-    points._foamWashWindowPointPrefab = TemplateOf(kWindowFoam);
-    points._dirtWashWindowPointPrefab = TemplateOf(kWindowDirt);
-}
-
-void LayOutRadiator(engine::Engine& engine, engine::GameObject& car, ECreatStagePointComponent& points) {
-    engine::SpriteRenderer& picture = RequireRenderer(car, "View_WashRadiatorModule/RadiatorCorpus");
-    engine::SpriteRenderer& grille =
-        Region(engine, picture, "RadiatorGrille", "wash_radiator_grille", {0.72f, 0.9f}, {0, 0});
-    engine::Transform& view = Require(car, "View_WashRadiatorModule");
-    points.RadiatorFoamParent = &Parent(engine, view, "RadiatorFoamPoints");
-    points.RadiatorDirtParent = &Parent(engine, view, "RadiatorDirtPoints");
-    points.CurrentStagePoints.Radiator_Foam_Renders = {&grille};
-    points.CurrentStagePoints.Radiator_Dirt_Renders = {&grille};
-    points._foamWashRadiatorPointPrefab = TemplateOf(kRadiatorFoam);
-    points._dirtWashRadiatorPointPrefab = TemplateOf(kRadiatorDirt);
+void LayOutStations(engine::Engine& engine, engine::GameObject& car, ECreatStagePointComponent& p) {
+    CarStagePoints& c = p.CurrentStagePoints;
+    LayOutStation(engine, car, kWindShield, kWindowFoam,
+                  {p.WindShieldParent, c.WindShield_Renders, &p._foamWashWindowPointPrefab}, kWindowDirt,
+                  {p.WindShieldDirtParent, c.WindShield_Dirt_Renders, &p._dirtWashWindowPointPrefab});
+    LayOutStation(engine, car, kRadiator, kRadiatorFoam,
+                  {p.RadiatorFoamParent, c.Radiator_Foam_Renders, &p._foamWashRadiatorPointPrefab}, kRadiatorDirt,
+                  {p.RadiatorDirtParent, c.Radiator_Dirt_Renders, &p._dirtWashRadiatorPointPrefab});
 }
 
 }  // namespace
@@ -140,8 +156,7 @@ ECreatStagePointComponent& BuildCarStagePoints(engine::Engine& engine, engine::G
     if (!registry) throw std::logic_error("The car " + car.Name() + " has no EntityCProvider for its stage points");
     auto& points = car.AddComponent<ECreatStagePointComponent>();
     LayOutBody(engine, car, points);
-    LayOutWindShield(engine, car, points);
-    LayOutRadiator(engine, car, points);
+    LayOutStations(engine, car, points);
     using enum CarStagePointTypes;
     for (CarStagePointTypes set : {Foam, Dirt, Rust, WindShield, WindShieldDirt, Radiator, RadiatorDirt}) {
         points.CreateStagePoints(set);

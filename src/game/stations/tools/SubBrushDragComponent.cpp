@@ -2,7 +2,6 @@
 
 #include "engine/Core/Transform.h"
 #include "engine/Input/Ui.h"
-#include "engine/Tween/Tween.h"
 
 namespace game {
 
@@ -22,7 +21,7 @@ void SubBrushDragComponent::Clear() {
 void SubBrushDragComponent::OnPointerDown(const engine::PointerEvent& event) {
     if (engine::Ui::IsPointerOverUi(event.PointerId)) _uiCheck = true;
     if (!IsDraggable || _uiCheck) return;
-    _sequence.Kill();
+    StopFlyBack();
     OnDragDown.Invoke();
     _drag = true;
 }
@@ -30,7 +29,7 @@ void SubBrushDragComponent::OnPointerDown(const engine::PointerEvent& event) {
 void SubBrushDragComponent::OnPointerDrag(const engine::PointerEvent& event) {
     if (!IsDraggable) {
         KillFollow();
-        _sequence.Kill();
+        StopFlyBack();
         _drag = false;
         return;
     }
@@ -48,7 +47,7 @@ void SubBrushDragComponent::OnPointerUp(const engine::PointerEvent& /*event*/) {
 }
 
 bool SubBrushDragComponent::GetItemPosition() {
-    return engine::Vec3::Distance(GetTransform().Position(), StartPos) * 0.1f >= 0.2f;
+    return AwayFromStart(GetTransform());
 }
 
 void SubBrushDragComponent::CompletePosition(std::function<void()> /*onComplete*/) {
@@ -56,17 +55,7 @@ void SubBrushDragComponent::CompletePosition(std::function<void()> /*onComplete*
 }
 
 void SubBrushDragComponent::ErrorPosition(std::function<void()> /*onComplete*/) {
-    _sequence.Kill();
-    _sequence = engine::Sequence::Create(*this)
-                    .Append(engine::Tween::Move(*this, GetTransform(), StartPos, _timeRestartPosition))
-                    .AppendCallback([this] {
-                        SetCollider(true);
-                        OnComplete.Invoke();
-                    });
-}
-
-void SubBrushDragComponent::SetCollider(bool enable) {
-    if (engine::Collider2D* col = _col.Get()) col->SetEnabled(enable);
+    FlyBack(*this, _timeRestartPosition);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/Core/Transform.h"
 #include "engine/Input/Input.h"
 #include "engine/Input/Ui.h"
-#include "engine/Tween/Tween.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void SubPistolDragComponent::OnEnable() {
 void SubPistolDragComponent::Clear() {
     GetTransform().SetLocalPosition(_position);
     SetCollider(false);
-    _sequence.Kill();
+    StopFlyBack();
 }
 
 bool SubPistolDragComponent::TouchBeganOverUi() {
@@ -31,7 +30,7 @@ bool SubPistolDragComponent::TouchBeganOverUi() {
 void SubPistolDragComponent::OnPointerDown(const engine::PointerEvent& event) {
     if (TouchBeganOverUi()) _uiCheck = true;
     if (!IsDraggable || _uiCheck) return;
-    _sequence.Kill();
+    StopFlyBack();
     BaseDraggableComponent::OnPointerDrag(event);
     OnDragDown.Invoke();
     _drag = true;
@@ -57,21 +56,11 @@ void SubPistolDragComponent::CompletePosition(std::function<void()> /*onComplete
 }
 
 void SubPistolDragComponent::ErrorPosition(std::function<void()> /*onComplete*/) {
-    _sequence.Kill();
-    _sequence = engine::Sequence::Create(*this)
-                    .Append(engine::Tween::Move(*this, GetTransform(), StartPos, _startPosTime))
-                    .AppendCallback([this] {
-                        SetCollider(true);
-                        OnComplete.Invoke();
-                    });
+    FlyBack(*this, _startPosTime);
 }
 
 bool SubPistolDragComponent::GetItemPosition() {
-    return engine::Vec3::Distance(GetTransform().Position(), StartPos) * 0.1f >= 0.2f;
-}
-
-void SubPistolDragComponent::SetCollider(bool enable) {
-    if (engine::Collider2D* col = _col.Get()) col->SetEnabled(enable);
+    return AwayFromStart(GetTransform());
 }
 
 }  // namespace game
