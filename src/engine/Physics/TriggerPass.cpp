@@ -67,6 +67,8 @@ void TriggerPass::FindPairs(PhysicsWorld& world) {
             pair.b = first ? otherId : trigger->ColliderId();
             pair.first = first ? trigger : other;
             pair.second = first ? other : trigger;
+            pair.firstObject = &pair.first->GetGameObject();
+            pair.secondObject = &pair.second->GetGameObject();
             _current.push_back(pair);
         }
     }
@@ -90,16 +92,16 @@ void TriggerPass::Run(PhysicsWorld& world, Engine& engine) {
     for (Pair& p : _current) events.push_back({Kind::Stay, p});
     std::swap(_previous, _current);
     for (const Event& e : events) {
-        Deliver(e.kind, e.pair.first, e.pair.second, engine);
-        Deliver(e.kind, e.pair.second, e.pair.first, engine);
+        Deliver(e.kind, e.pair.firstObject, e.pair.second, engine);
+        Deliver(e.kind, e.pair.secondObject, e.pair.first, engine);
     }
 }
 
-void TriggerPass::Deliver(Kind kind, const WeakRef<Collider2D>& self, const WeakRef<Collider2D>& other,
+void TriggerPass::Deliver(Kind kind, const WeakRef<GameObject>& self, const WeakRef<Collider2D>& other,
                           Engine& engine) {
-    Collider2D* receiver = self.Get();
+    GameObject* receiver = self.Get();
     if (!receiver) return;
-    GameObject& go = receiver->GetGameObject();
+    GameObject& go = *receiver;
     if (!go.ActiveInHierarchy() || go.IsPendingDestroy()) return;
     uint32_t bit = BitOf(static_cast<int>(kind));
     std::vector<WeakRef<Component>> targets;

@@ -9,6 +9,7 @@ namespace engine {
 
 class Collider2D;
 class Engine;
+class GameObject;
 class PhysicsWorld;
 
 // Our own trigger pairing, independent of body types (Box2D makes contacts only when a dynamic body is involved).
@@ -24,16 +25,19 @@ public:
     void Run(PhysicsWorld& world, Engine& engine);
 
 private:
+    // Each side keeps its object apart from its collider: a collider destroyed mid-contact still owes its own
+    // object the exit.
     struct Pair {
         uint32_t a = 0, b = 0;  // collider ids, a < b
         WeakRef<Collider2D> first, second;
+        WeakRef<GameObject> firstObject, secondObject;
         bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
         bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
     };
     enum class Kind { Exit, Enter, Stay };
 
     void FindPairs(PhysicsWorld& world);
-    void Deliver(Kind kind, const WeakRef<Collider2D>& self, const WeakRef<Collider2D>& other, Engine& engine);
+    void Deliver(Kind kind, const WeakRef<GameObject>& self, const WeakRef<Collider2D>& other, Engine& engine);
 
     std::vector<Pair> _previous;
     std::vector<Pair> _current;

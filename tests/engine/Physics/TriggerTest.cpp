@@ -113,12 +113,13 @@ struct SwitchOffRow {
     Calls after;  // and at the one after it
 };
 
-// Destroys an object from inside Update, so the end-of-frame pass frees it before the next fixed step.
+// Destroys an object or a component from inside Update, so the end-of-frame pass frees it before the next fixed
+// step.
 class DestroyInUpdate : public Component {
 public:
-    WeakRef<GameObject> target;
+    WeakRef<Object> target;
     void Update() override {
-        if (GameObject* t = target.Get()) Destroy(*t);
+        if (Object* t = target.Get()) Destroy(*t);
     }
 };
 
@@ -162,7 +163,19 @@ INSTANTIATE_TEST_SUITE_P(
                                            &b;
                                    },
                                    {"a.Stay(b)", "b.Stay(a)"},
-                                   {"a.Exit(null)"}}),
+                                   {"a.Exit(null)"}},
+                      // Only the collider goes; its object stays active and hears of the exit as on a disable.
+                      SwitchOffRow{"ColliderMarkedForDestroy",
+                                   [](GameObject& b) { Destroy(*b.GetComponent<Collider2D>()); },
+                                   {"a.Exit(b)", "b.Exit(a)"},
+                                   {}},
+                      SwitchOffRow{"ColliderFreedByThePass",
+                                   [](GameObject& b) {
+                                       b.GetEngine().CreateGameObject("killer").AddComponent<DestroyInUpdate>().target =
+                                           b.GetComponent<Collider2D>();
+                                   },
+                                   {"a.Stay(b)", "b.Stay(a)"},
+                                   {"a.Exit(null)", "b.Exit(a)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Triggers, PairsNeedATriggerAndTwoBodiesButNoRigidbody) {
