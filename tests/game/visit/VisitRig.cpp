@@ -6,6 +6,7 @@
 #include "engine/Audio/HeadlessAudioBackend.h"
 #include "engine/Core/Format.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Render/Screen.h"
 #include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceComponent.h"
@@ -55,6 +56,7 @@ AudioSource& LoopSource(Engine& engine) {
 }  // namespace
 
 VisitRig::VisitRig() {
+    Screen::Of(Engine()).SetSize(1920, 1080);
     Audio::Of(Engine()).Clips().SetAssetRoot(GARAGE_SOURCE_ASSETS);
     RegisterGame(Engine());
     Engine().Scenes().LoadScene(GameSceneIndex);
@@ -89,14 +91,15 @@ void VisitRig::BuildCar() {
 }
 
 CountingModule& VisitRig::AddStage(const std::string& name,
-                                   const std::function<void(GameObject&, ModuleComponentProvider&)>& build) {
+                                   const std::function<void(GameObject&, ModuleComponentProvider&)>& build,
+                                   AbstractEntityModel* car) {
     GameObject& go = Create(name);
     auto& stage = go.AddComponent<CountingModule>();
     auto& registry = go.AddComponent<ModuleComponentProvider>();
     registry._module = &stage;
     stage.ComponentProvider = &registry;
     build(go, registry);
-    stage.Initialized(&Car(), _modules.Get());
+    stage.Initialized(car ? car : &Car(), _modules.Get());
     return stage;
 }
 

@@ -48,10 +48,11 @@ protected:
     VisitRig();
 
     // A stage named `name` whose components `build` adds under it (and lists in the returned stage's registry),
-    // initialised with the car. The reference lives as long as the rig.
+    // initialised with `car` (the stand-in car when null). The reference lives as long as the rig.
     CountingModule& AddStage(
         const std::string& name,
-        const std::function<void(engine::GameObject& stage, game::ModuleComponentProvider&)>& build);
+        const std::function<void(engine::GameObject& stage, game::ModuleComponentProvider&)>& build,
+        game::AbstractEntityModel* car = nullptr);
 
     // The stand-in car: "Car" at the origin with its model, and the view "DefaultElement" (hidden) whose child
     // elements are Body, Window, RightWheel and LeftWheel, at 0 to 3.

@@ -79,6 +79,8 @@ void BezierSpline::EnforceMode(int index) {
     auto wrap = [count](int i) { return i < 0 ? count - 2 : (i >= count ? 1 : i); };
     const int fixed = wrap(index <= middle ? middle - 1 : middle + 1);
     const int enforced = wrap(index <= middle ? middle + 1 : middle - 1);
+    // A loop too short to have both control points leaves the joint alone.
+    if (fixed < 0 || enforced < 0 || middle >= count || fixed >= count || enforced >= count) return;
     const Vec3 m = Points[middle];
     Vec3 tangent = m - Points[fixed];
     if (mode == BezierControlPointMode::Aligned) tangent = tangent.Normalized() * Vec3::Distance(m, Points[enforced]);

@@ -25,7 +25,7 @@ struct LiftTravel {
     float LowHeight = 0.4f;
     float HighHeight = 12;
     // The car root's height above the platform's top.
-    float CarAbovePlatform = 1.2f;
+    float CarAbovePlatform = 0.75f;
     float Duration = 1.5f;
     float CofficientTime = 2;
 
