@@ -40,7 +40,9 @@ using Windows = StubSystem<3>;
 class SystemRoot : public testing_support::HeadlessEngine {
 protected:
     // Builds the root with the four systems as children, in the given order, and wakes it.
-    GameObject& BuildRoot(const std::function<void(Generation&)>& tweakGeneration = {}) {
+    // `tweakRoot` may change the list before the root wakes.
+    GameObject& BuildRoot(const std::function<void(Generation&)>& tweakGeneration = {},
+                          const std::function<void(GamePlaySystemProvider&)>& tweakRoot = {}) {
         return Engine().Instantiate(
             [&](engine::Engine& e) -> GameObject& {
                 GameObject& root = e.CreateGameObject("GameScene");
@@ -56,6 +58,7 @@ protected:
                 add("ModuleSystem", static_cast<Modules*>(nullptr));
                 add("WindowsSystem", static_cast<Windows*>(nullptr));
                 if (tweakGeneration) tweakGeneration(gen);
+                if (tweakRoot) tweakRoot(provider);
                 return root;
             },
             nullptr);
@@ -88,6 +91,21 @@ TEST_F(SystemRoot, FetchingASystemListedLaterFailsTheWholeInitialisation) {
               "<color=red>System initialize error. The given key '(anonymous namespace)::StubSystem<3>' "
               "was not present in the dictionary.</color>");
     EXPECT_FALSE(log.Contains("System all ready"));
+}
+
+// The second system of a class fails its registration before it is initialised; the systems after it never start.
+TEST_F(SystemRoot, ASecondSystemOfOneClassFailsTheWholeInitialisation) {
+    auto secondAudio = [](GamePlaySystemProvider& p) {
+        auto& again = p.GetEngine().CreateGameObject("AudioSystemAgain", &p.GetTransform());
+        p._systemsList.insert(p._systemsList.begin() + 1, &again.AddComponent<Audio>());
+    };
+    EXPECT_THROW(BuildRoot({}, secondAudio), std::runtime_error);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "Initialize AudioSystem ",
+                               "<color=silver>==============================</color>",
+                               "<color=red>System initialize error. systems: an instance of "
+                               "(anonymous namespace)::StubSystem<0> is already registered</color>",
+                           }));
 }
 
 TEST_F(SystemRoot, FetchingAnEarlierSystemWorks) {
