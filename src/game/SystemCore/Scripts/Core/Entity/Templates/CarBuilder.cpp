@@ -40,6 +40,8 @@ struct PartLayout {
     bool particle;  // its broken look is a smoke effect
 };
 
+// In the order of every view and of the default group's child elements: the stations take child 0 for the body,
+// 2 for the right wheel and 3 for the left wheel (the move-in spins them, the inflation station hides one).
 const std::vector<PartLayout>& PartLayouts() {
     using enum ModuleType;
     static const std::vector<PartLayout> parts = {
@@ -51,12 +53,12 @@ const std::vector<PartLayout>& PartLayouts() {
          {WashModule, DerustModule, PaintModule, EliminationCorrosionModule},
          false},
         {EntityItemType::Window, "window", 0.12f, 0.28f, 11, {WindShieldModule}, false},
+        {EntityItemType::Wheel_right, "wheel", 0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
+        {EntityItemType::Wheel_left, "wheel", -0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
         {EntityItemType::Radiator, "radiator", 0.44f, -0.12f, 11, {WashRadiatorModule}, false},
         {EntityItemType::Engine, "engine", 0.28f, 0.05f, 12, {EngineModule}, true},
         {EntityItemType::Left_light, "light", 0.48f, 0.08f, 12, {PuzzleModule}, false},
         {EntityItemType::Right_light, "light", -0.48f, 0.08f, 12, {PuzzleModule}, false},
-        {EntityItemType::Wheel_left, "wheel", -0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
-        {EntityItemType::Wheel_right, "wheel", 0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
     };
     return parts;
 }
