@@ -4,12 +4,8 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteCatalog.h"
 #include "engine/Render/SpriteRenderer.h"
-#include "engine/Skeleton/SkeletonAnimation.h"
-#include "engine/Skeleton/SkeletonLibrary.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/Events/Car_1_SkeletonDataEvents.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/LauncherSkeletonAnimation.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineAnimationDataProvider.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Skin/SkinAnimationProvider.h"
+#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/SkeletonRig.h"
 #include "game/SystemCore/Scripts/Core/Entity/AnimationProviderComponenent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EColorSelectorComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ECustomizationObjectsComponent.h"
@@ -132,28 +128,13 @@ void CarBuilder::AddComponents() {
 }
 
 void CarBuilder::BuildSkeleton() {
-    engine::GameObject& object = Object("SpineModel", _root->GetTransform());
+    SkeletonRig rig = BuildSkeletonRig(_engine, "SpineModel", &_root->GetTransform(), kCarSkeleton);
     float scale = _layout.SkeletonScale;
-    object.GetTransform().SetLocalScale({scale, scale, 1});
-    auto& skeleton = object.AddComponent<engine::SkeletonAnimation>();
-    skeleton.SkeletonDataAsset = engine::SkeletonLibrary::Of(_engine).Load(kCarSkeleton);
-    skeleton.SetSortingOrder(10);
-    auto& data = object.AddComponent<SpineAnimationDataProvider>();
-    data.RootSkeletonAnimation = &skeleton;
-    for (const engine::Animation& animation : skeleton.SkeletonDataAsset->Animations()) {
-        data.AnimationReferences.push_back({animation.Name(), {skeleton.SkeletonDataAsset, animation.Name()}});
-    }
-    auto& skins = object.AddComponent<SkinAnimationProvider>();
-    skins.RootSkeleton = &skeleton;
-    auto& launcher = object.AddComponent<LauncherSkeletonAnimation>();
-    launcher.Provider = &data;
-    launcher.SkinProvider = &skins;
-    auto& events = object.AddComponent<SpineCustom::Core::Provider::Event::Car_1_SkeletonDataEvents>();
-    events._spineComponent = _spine;
-    events.Launcher = &launcher;
-    launcher.EventProvider = &events;
-    _spine->LauncherAnimation = &launcher;
-    _groups->SpineModel = &object;
+    rig.Object->GetTransform().SetLocalScale({scale, scale, 1});
+    rig.World->SetSortingOrder(10);
+    rig.AddEventTable<SpineCustom::Core::Provider::Event::Car_1_SkeletonDataEvents>()._spineComponent = _spine;
+    _spine->LauncherAnimation = rig.Launcher;
+    _groups->SpineModel = rig.Object;
 }
 
 std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group) {
