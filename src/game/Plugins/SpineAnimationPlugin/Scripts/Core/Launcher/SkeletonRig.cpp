@@ -22,31 +22,20 @@ std::vector<AnimationReference> EveryAnimation(const engine::SkeletonDataPtr& da
     return rows;
 }
 
-void AddWorldParts(SkeletonRig& rig, const engine::SkeletonDataPtr& data) {
-    auto& skeleton = rig.Object->AddComponent<engine::SkeletonAnimation>();
+// The skeleton and its two providers, the data provider pointing at the skeleton through `root`.
+template <class Skeleton, class DataProvider, class SkinProvider>
+Skeleton& AddParts(SkeletonRig& rig, const engine::SkeletonDataPtr& data,
+                   engine::WeakRef<Skeleton> DataProvider::*root) {
+    auto& skeleton = rig.Object->AddComponent<Skeleton>();
     skeleton.SkeletonDataAsset = data;
-    auto& provider = rig.Object->AddComponent<SpineAnimationDataProvider>();
-    provider.RootSkeletonAnimation = &skeleton;
+    auto& provider = rig.Object->AddComponent<DataProvider>();
+    provider.*root = &skeleton;
     provider.AnimationReferences = EveryAnimation(data);
-    auto& skins = rig.Object->AddComponent<SkinAnimationProvider>();
+    auto& skins = rig.Object->AddComponent<SkinProvider>();
     skins.RootSkeleton = &skeleton;
-    rig.World = &skeleton;
     rig.Data = &provider;
     rig.Skins = &skins;
-}
-
-void AddUiParts(SkeletonRig& rig, const engine::SkeletonDataPtr& data) {
-    rig.Object->AddComponent<engine::RectTransform>();
-    auto& skeleton = rig.Object->AddComponent<engine::SkeletonGraphic>();
-    skeleton.SkeletonDataAsset = data;
-    auto& provider = rig.Object->AddComponent<SpineGraphicDataProvider>();
-    provider.RootSkeletonGraphic = &skeleton;
-    provider.AnimationReferences = EveryAnimation(data);
-    auto& skins = rig.Object->AddComponent<SkinGraphicProvider>();
-    skins.RootSkeleton = &skeleton;
-    rig.Graphic = &skeleton;
-    rig.Data = &provider;
-    rig.Skins = &skins;
+    return skeleton;
 }
 
 }  // namespace
@@ -57,9 +46,12 @@ SkeletonRig BuildSkeletonRig(engine::Engine& engine, const std::string& name, en
     SkeletonRig rig;
     rig.Object = &engine.CreateGameObject(name, parent);
     if (space == SkeletonSpace::Ui) {
-        AddUiParts(rig, data);
+        rig.Object->AddComponent<engine::RectTransform>();
+        rig.Graphic = &AddParts<engine::SkeletonGraphic, SpineGraphicDataProvider, SkinGraphicProvider>(
+            rig, data, &SpineGraphicDataProvider::RootSkeletonGraphic);
     } else {
-        AddWorldParts(rig, data);
+        rig.World = &AddParts<engine::SkeletonAnimation, SpineAnimationDataProvider, SkinAnimationProvider>(
+            rig, data, &SpineAnimationDataProvider::RootSkeletonAnimation);
     }
     rig.Launcher = &rig.Object->AddComponent<LauncherSkeletonAnimation>();
     rig.Launcher->Provider = rig.Data;
