@@ -206,6 +206,53 @@ TEST_F(VisitFlow, StationsPlugInOnceAndHandBack) {
     EXPECT_TRUE(Take().empty());  // the scanning stage is current again without a new initialisation
 }
 
+// A station that hands back as the on-demand stations do, raising OnComplete from its RemoveStage callback, and
+// keeps a handler of its own there.
+class HandingBackStation : public StubStage<8> {
+public:
+    void Initialized(game::AbstractEntityModel* model, game::AbstarctSystemProvider* system) override {
+        StubStage<8>::Initialized(model, system);
+        OnComplete.Add(this, &HandingBackStation::Done);
+    }
+    void Complete() override {
+        dynamic_cast<ModuleSystem&>(*System.Get()).RemoveStage(*this, [this] { OnComplete.Invoke(); });
+    }
+    void Done() { Note("Station.OnComplete"); }
+};
+
+// Stands in for the station-choice hub, which adds its Complete after what the station holds.
+class StubHub : public engine::Component {
+public:
+    void Complete() {
+        auto& modules = *GetGameObject().GetComponentInParent<ModuleSystem>();
+        Note(modules.GetModule<HandingBackStation>() ? "Hub.Complete, station still registered" : "Hub.Complete");
+    }
+};
+
+TEST_F(VisitFlow, AStationsOnCompleteRunsItsOwnHandlerThenTheHubsOnce) {
+    engine::Templates::Register("HandingBackStation", [](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& go = e.CreateGameObject("Station");
+        go.AddComponent<HandingBackStation>().Type = game::ModuleType::InflatingModule;
+        return go;
+    });
+    TapStart();
+    FinishStage();
+    auto& hub = Stage(1).GetGameObject().AddComponent<StubHub>();
+    Modules().AddDynamicModule<HandingBackStation>("HandingBackStation", [&](HandingBackStation& station) {
+        Modules().SetStage(station, true);
+        station.OnComplete.Add(&hub, &StubHub::Complete);
+    });
+    auto* station = Modules().GetModule<HandingBackStation>();
+    ASSERT_NE(station, nullptr);
+    Take();
+
+    station->Complete();
+    EXPECT_EQ(Take(), (Lines{"Station.OnComplete", "Hub.Complete"}));
+    Step();
+    EXPECT_EQ(Modules().GetModule<HandingBackStation>(), nullptr);
+    EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace
 
 namespace {
