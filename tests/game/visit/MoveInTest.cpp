@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "VisitRig.h"
 #include "engine/Render/Camera.h"
+#include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
+#include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/visit/Move/MoveAnimationComponent.h"
 #include "game/visit/Move/MoveGarageComponent.h"
 
@@ -88,6 +91,30 @@ TEST_F(MoveInTest, AMoveDrivesTheCarLinearlyAndSpinsTheWheelsOnlyWhenAskedFromWh
         EXPECT_EQ(Angle(LeftWheel()), left) << name;
         EXPECT_EQ(Stage().Completes(), 1) << name;
     }
+}
+
+TEST_F(MoveInTest, OnTheRealCarTheSpinsTurnItsTwoWheelsAndNothingElse) {
+    auto* car = BuildPassengerCar(Engine()).GetComponent<EntityBaseModel>();
+    MoveAnimationComponent* move = nullptr;
+    AddStage(
+        "MoveStage",
+        [&](GameObject& stage, ModuleComponentProvider& registry) {
+            move = &Create("MoveIn", &stage.GetTransform()).AddComponent<MoveAnimationComponent>();
+            move->_movePosition = {4, 0, 0};
+            registry.Components.emplace_back(move);
+        },
+        car);
+    const EParentElementModel& view = car->GetComponent<ESelectParentElementComponent>()->DefaultElement;
+    move->SetSettingsAnimation(view, true);
+    move->MoveAnimation();
+    Step(11);
+    std::vector<std::string> turned;
+    for (const EElementList& element : view.ChildElements) {
+        if (std::abs(element.Element->GetTransform().EulerAngles().z - 288) < 0.01f) {
+            turned.push_back(element.Element->Name());
+        }
+    }
+    EXPECT_EQ(turned, (std::vector<std::string>{"Wheel_right", "Wheel_left"}));
 }
 
 TEST_F(MoveInTest, ASetPositionLastsOneMoveTheNextGoesToTheSceneTarget) {

@@ -10,6 +10,7 @@
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/IAudioSourceProvider.h"
 #include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
+#include "game/SystemCore/Scripts/Core/Windows/LoadWindowModule.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 
 namespace game {
@@ -136,7 +137,7 @@ void ElevatorComponent::LoadWindow(std::function<void()> onComplete) {
     if (!module) throw std::logic_error("The lift " + GetGameObject().Name() + " has no module");
     ModuleRoot(*module).GetSystem<WindowsSystem>().SwapScreen(WindowScreenType::LoadWindowModule);
     _loadingWindowSequence = engine::Sequence::Create(*this)
-                                 .AppendInterval(LoadingWindowSeconds)
+                                 .AppendInterval(LoadWindowModule::HandOverDelay)
                                  .OnComplete([this, onComplete = std::move(onComplete)] {
                                      if (UseCompliteLoad) Complete();
                                      if (onComplete) onComplete();

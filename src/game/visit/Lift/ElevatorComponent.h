@@ -28,9 +28,6 @@ class AudioSystemProvider;
 // kills them all without their end handlers.
 class ElevatorComponent : public AbstractModuleComponent {
 public:
-    // How long the curtain holds before a loading-screen wait ends its step and calls back.
-    static constexpr float LoadingWindowSeconds = 1.5f;
-
     // Scene values
     // One entry per kind of move the owner uses; a second entry of one kind fails Initialize.
     std::vector<ElevatorAnimationSettingModel> _elevatorAnimationSettingModels;
@@ -42,7 +39,8 @@ public:
     // Also ends the step at the end of a FastDownUp move.
     bool UseCompliteDownUp = false;
     bool UseCompliteDown = false;
-    // Ends the step when a loading-screen wait is over, including the one the Up move starts at its threshold.
+    // Ends the step when a loading-screen wait is over (the curtain's hand-over, LoadWindowModule::HandOverDelay
+    // after the swap), including the wait the Up move starts at its threshold.
     bool UseCompliteLoad = false;
     // Where Clear puts the platform.
     engine::Vec3 _clearElevatorPos;
