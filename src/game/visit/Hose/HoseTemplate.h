@@ -19,7 +19,8 @@ struct HoseLayout {
     engine::Color Color{0.16f, 0.17f, 0.2f, 1};
     int SortingOrder = 22;
     int PointsNum = 50;
-    // The renderer's IsUsed: a hose not in use stays hidden until its end first moves.
+    // The renderer's IsUsed. A new end point counts as moved, so even a hose not in use is drawn and shown in its
+    // first frame; clear its end's HasChanged flag to keep it hidden until the end really moves.
     bool IsUsed = true;
 };
 

@@ -21,8 +21,8 @@ class AudioSystemProvider;
 // shrinks and a platform that moves, and shows the between-stages curtain when the car leaves for a station.
 //
 // A move's end runs, in order: the owning module's CompleteComponents() when the scene sets that kind's flag (the
-// next step may start inside it), the lift's own latch, the caller's callback, and after a DownUp move the stop
-// sound. No ease is set, so every tween of a move eases as single tweens do by default.
+// next step may start inside it), the lift's own latch, the caller's callback, and after a DownUp or FastDownUp
+// move the stop sound. No ease is set, so every tween of a move eases as single tweens do by default.
 //
 // Moves of one kind share a field: starting one while another runs leaves the first running to its end. Clear
 // kills them all without their end handlers.
@@ -65,7 +65,8 @@ public:
     // The platform to _clearElevatorPos.
     void ClearPosition();
 
-    // Whether the running Up move has shown its threshold curtain; false at rest.
+    // Whether the running Up move has shown its threshold curtain. The ends of the Up, DownUp and FastDownUp moves
+    // clear it; Clear leaves it.
     bool MoveUpLatched() const { return _moveUp; }
 
 private:
