@@ -91,7 +91,9 @@ TEST_F(FoamPoint, AContactActsByKindOncePerKind) {
         StepSeconds(0.25);
         EXPECT_EQ(point->FoamType, row.look);
         EXPECT_EQ(sr->Enabled(), row.renderer);
-        if (row.renderer) EXPECT_FLOAT_EQ(sr->GetColor().a, row.alpha);
+        if (row.renderer) {
+            EXPECT_FLOAT_EQ(sr->GetColor().a, row.alpha);
+        }
         EXPECT_EQ(mask->Enabled(), row.mask);
         EXPECT_EQ(sr->Sprite()->Name(), row.stain ? "wash_stain" : "wash_dirt");
         EXPECT_EQ(reports, row.reports);

@@ -4,10 +4,7 @@
 
 #include "engine/Physics/CircleCollider2D.h"
 #include "engine/Render/SpriteCatalog.h"
-#include "engine/Skeleton/SkeletonAnimation.h"
-#include "engine/Skeleton/SkeletonLibrary.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineAnimationDataProvider.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Skin/SkinAnimationProvider.h"
+#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/SkeletonRig.h"
 #include "game/stations/tools/ToolBuilding.h"
 
 namespace game {
@@ -18,21 +15,13 @@ using B = ToolBuilding;
 
 constexpr engine::Color kWater{0.55f, 0.8f, 1, 0.9f};
 
-LauncherSkeletonAnimation& BuildSplash(engine::Engine& engine, engine::GameObject& object) {
-    auto& skeleton = object.AddComponent<engine::SkeletonAnimation>();
-    skeleton.SkeletonDataAsset = engine::SkeletonLibrary::Of(engine).Load("s");
-    skeleton.SetSortingOrder(B::kToolOrder - 1);
-    auto& data = object.AddComponent<SpineAnimationDataProvider>();
-    data.RootSkeletonAnimation = &skeleton;
-    for (const engine::Animation& animation : skeleton.SkeletonDataAsset->Animations()) {
-        data.AnimationReferences.push_back({animation.Name(), {skeleton.SkeletonDataAsset, animation.Name()}});
-    }
-    auto& skins = object.AddComponent<SkinAnimationProvider>();
-    skins.RootSkeleton = &skeleton;
-    auto& launcher = object.AddComponent<LauncherSkeletonAnimation>();
-    launcher.Provider = &data;
-    launcher.SkinProvider = &skins;
-    return launcher;
+// The splash, a skeleton of "s", hidden until the jet first reaches out.
+LauncherSkeletonAnimation& BuildSplash(engine::Engine& engine, engine::Transform& parent, engine::Vec3 at) {
+    SkeletonRig rig = BuildSkeletonRig(engine, "WaterSplash", &parent, "s");
+    rig.World->SetSortingOrder(B::kToolOrder - 1);
+    rig.Object->GetTransform().SetLocalPosition(at);
+    rig.Object->SetActive(false);
+    return *rig.Launcher;
 }
 
 engine::LineRenderer& Line(engine::Engine& engine, engine::Transform& body, const char* name, const char* texture,
@@ -78,7 +67,7 @@ WaterPistolTools BuildWaterPistolTools(engine::Engine& engine, engine::Transform
     BubblePistolCollider& spray = B::Spray(engine, aim.GetTransform(), PistolType::WaterPistol, layout.SprayRadius);
     engine::ParticleSystem& sprayParticles = B::Particles(engine, spray.GetTransform(), "WaterSpray", kWater, true);
     sprayParticles.GetTransform().SetLocalScale({0, 0, 0});
-    engine::GameObject& splash = B::Object(engine, "WaterSplash", parent, layout.AimRest, false);
+    LauncherSkeletonAnimation& splash = BuildSplash(engine, parent, layout.AimRest);
     engine::GameObject& parts = B::Object(engine, "WaterPistolParts", parent);
 
     SubPistolDragComponent& handle = BuildAim(engine, aim, provider, layout);
@@ -92,7 +81,7 @@ WaterPistolTools BuildWaterPistolTools(engine::Engine& engine, engine::Transform
     line.LineRenderer = &jet;
     line._mask = &mask;
     line._pistolCollider = &spray;
-    line._water = &BuildSplash(engine, splash);
+    line._water = &splash;
     line._waterTrans = &splash.GetTransform();
     line._waterMaterial = jet.SharedMaterial();
     auto& effect = B::Part<SubWaterEffectComponent>(parts, provider, layout.Used);

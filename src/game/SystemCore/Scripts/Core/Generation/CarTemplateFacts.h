@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Skeleton/SkeletonData.h"
 #include "game/SystemCore/Scripts/Core/Enums/BodyKitType.h"
+#include "game/SystemCore/Scripts/Core/Enums/EntityItemType.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
 #include "game/SystemCore/Scripts/Core/Enums/ModuleType.h"
 
@@ -25,6 +27,15 @@ struct CarTemplateFacts {
     std::vector<BodyKitType> KitTypes;
     // The skeleton the car's skins are composed on; null when the car has none to compose on.
     engine::SkeletonDataPtr Skeleton;
+    // One child element of the car's default group: the part of the default view it is (none when it is no part's
+    // object) and whether it carries a sprite renderer.
+    struct Child {
+        std::optional<EntityItemType> Part;
+        bool HasSprite = false;
+    };
+    // The default group's child elements in ChildElements order; empty without an ESelectParentElementComponent.
+    std::vector<Child> DefaultChildren;
+    bool HasGroups = false;
     // The car components the dressing needs that the car does not register, by class name.
     std::vector<std::string> MissingComponents;
 

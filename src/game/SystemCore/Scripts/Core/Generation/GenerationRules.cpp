@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "game/SystemCore/Scripts/Core/Generation/CarTemplateFacts.h"
 #include "game/SystemCore/Scripts/Core/Generation/GenerationConfig.h"
@@ -138,6 +139,31 @@ void CheckBrokenSets(const GenerationModel& model, const CarTemplateFacts& car, 
     }
 }
 
+// The stations address the default group by position: the body at 0 (its sprite is the one they paint and mask),
+// the right wheel at 2 and the left wheel at 3 (the move-in spins them, the inflation station hides one).
+void CheckDefaultChildren(const CarTemplateFacts& car, std::vector<std::string>& problems) {
+    const std::string at = "ESelectParentElementComponent.DefaultElement.ChildElements";
+    if (!car.HasGroups) {
+        problems.push_back("ESelectParentElementComponent: the stations need it, and the car does not register it");
+        return;
+    }
+    if (car.DefaultChildren.size() < 4) {
+        problems.push_back(at + ": " + std::to_string(car.DefaultChildren.size()) +
+                           " child elements; the stations read the body at 0 and the wheels at 2 and 3");
+        return;
+    }
+    const std::pair<size_t, EntityItemType> wanted[] = {
+        {0, EntityItemType::Corpys}, {2, EntityItemType::Wheel_right}, {3, EntityItemType::Wheel_left}};
+    for (auto [index, part] : wanted) {
+        const std::optional<EntityItemType>& held = car.DefaultChildren[index].Part;
+        if (held == part) continue;
+        problems.push_back(at + "[" + std::to_string(index) + "]: the stations read " + engine::EnumName(part) +
+                           " here, and it holds " + (held ? engine::EnumName(*held) : "no part of the default view"));
+    }
+    if (car.DefaultChildren[0].Part == EntityItemType::Corpys && !car.DefaultChildren[0].HasSprite)
+        problems.push_back(at + "[0]: the body has no sprite renderer");
+}
+
 }  // namespace
 
 std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car) {
@@ -168,6 +194,7 @@ std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car) {
                                engine::EnumName(kit) + " is listed twice");
         }
     }
+    CheckDefaultChildren(car, problems);
     return problems;
 }
 

@@ -12,8 +12,9 @@ struct CarTemplateFacts;
 
 // What a car template must hold for the dressing, the scanning stage and the station-choice hub: scanning targets,
 // each Id equal to its index, at most one target per station type (so distinct picks are distinct stations),
-// CountBroken no more than the targets, each body-kit piece once, and the car components the dressing uses. One
-// line per broken rule, "<field>: <rule>"; empty when the template is sound.
+// CountBroken no more than the targets, each body-kit piece once, the car components the dressing uses, and a
+// default group whose child elements 0, 2 and 3 are the body (with its sprite), the right wheel and the left wheel.
+// One line per broken rule, "<field>: <rule>"; empty when the template is sound.
 std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car);
 
 // What a generation configuration must hold to dress every car of `type` built from `car` without failing:
