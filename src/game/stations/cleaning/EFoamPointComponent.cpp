@@ -40,6 +40,7 @@ engine::Color ColorOf(game::FoamType type) {
 }  // namespace
 
 void EFoamPointComponent::SetVisuals(float scale, const engine::Sprite* sprite, bool dirt) {
+    StopFades();
     if (engine::SpriteRenderer* sr = Sr.Get()) {
         sr->SetEnabled(dirt);
         sr->SetColor(dirt ? engine::Color::White() : ClearCol);
@@ -89,7 +90,8 @@ void EFoamPointComponent::ColorFade(game::FoamType type, bool enable) {
     if (type == game::FoamType::None) SetMask(false);
     engine::SpriteRenderer* sr = Sr.Get();
     if (enable && sr) {
-        engine::Tween::Fade(*this, *sr, 1, 0.5f);
+        _fade.Kill();
+        _fade = engine::Tween::Fade(*this, *sr, 1, 0.5f);
     } else {
         ChangeColor(0.5f, ColorOf(type));
     }
@@ -106,6 +108,7 @@ void EFoamPointComponent::Brush() {
 }
 
 void EFoamPointComponent::Clear() {
+    StopFades();
     Radiator = false;
     FoamType = game::FoamType::None;
     _stageCompletion.fill(false);
@@ -158,6 +161,11 @@ void EFoamPointComponent::Rinse() {
 
 void EFoamPointComponent::Hit() {
     _onHit.Invoke();
+}
+
+void EFoamPointComponent::StopFades() {
+    if (_colCor) StopRoutine(_colCor);
+    _fade.Kill();
 }
 
 void EFoamPointComponent::SetMask(bool enable) {

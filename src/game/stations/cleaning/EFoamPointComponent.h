@@ -10,6 +10,7 @@
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Routine/Routine.h"
+#include "engine/Tween/TweenHandle.h"
 #include "game/SystemCore/Scripts/Core/Entity/AbstractEntityComponent.h"
 #include "game/stations/cleaning/FoamType.h"
 #include "game/stations/cleaning/PistolType.h"
@@ -36,7 +37,8 @@ public:
     bool Radiator = false;
 
     // Prepares the point for a stage: the renderer shows only a dirt point (opaque white), a foam point waits
-    // clear; picture and mask take `sprite`; every completion flag is cleared; the local scale becomes `scale`.
+    // clear; picture and mask take `sprite`; every completion flag is cleared; the local scale becomes `scale`. A
+    // fade still running from the last stage stops.
     void SetVisuals(float scale, const engine::Sprite* sprite, bool dirt);
     // A null stain sprite keeps the one the point has.
     void Init(std::function<void()> onHit, const engine::Sprite* stainSprite);
@@ -57,7 +59,8 @@ public:
     bool Clean() const { return _stageCompletion[static_cast<int>(PistolType::WaterPistol)]; }
     bool IsBubbleActivated() const { return _stageCompletion[static_cast<int>(PistolType::FoamPistol)]; }
     bool IsStageComplete(PistolType type) const { return _stageCompletion[static_cast<int>(type)]; }
-    // Resets the state and deactivates the point; colour, picture and renderer stay until the next SetVisuals.
+    // Resets the state and deactivates the point, stopping its fades; colour, picture and renderer stay until the
+    // next SetVisuals.
     void Clear();
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -69,10 +72,13 @@ private:
     void Hit();
     void SetMask(bool enable);
     void SetRenderer(bool enable);
+    void StopFades();
 
     engine::Callback<> _onHit;
     std::array<bool, 4> _stageCompletion{};
     engine::RoutineHandle _colCor;
+    // The alpha fade of a final look with `enable`.
+    engine::TweenHandle _fade;
     bool _brush = false;
 };
 

@@ -14,6 +14,8 @@ void SubBrushDragComponent::OnEnable() {
 }
 
 void SubBrushDragComponent::Clear() {
+    KillFollow();
+    StopFlyBack();
     GetTransform().SetLocalPosition({17, 0, 1});
     SetCollider(false);
 }

@@ -16,7 +16,7 @@ public:
     // Scene values
     float _timeRestartPosition = 0.3f;
 
-    // Parks the brush at local (17, 0, 1), collider off.
+    // Parks the brush at local (17, 0, 1), collider off, its follow and flight back stopped.
     void Clear() override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerDrag(const engine::PointerEvent& event) override;
