@@ -15,6 +15,7 @@
 #include "engine/Skeleton/SkeletonLibrary.h"
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/Generation/GameConfiguration.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 
 namespace validator {
 
@@ -113,6 +114,7 @@ void AssetValidator::CheckCatalogs() {
 // The game's own loader: it logs every problem of the configurations and of the car templates they name.
 void AssetValidator::CheckConfigurations() {
     game::RegisterCarTemplates();
+    game::RegisterWashStationTemplates();
     game::LoadGameConfiguration();
 }
 

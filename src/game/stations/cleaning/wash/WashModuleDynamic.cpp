@@ -1,0 +1,39 @@
+#include "game/stations/cleaning/wash/WashModuleDynamic.h"
+
+#include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
+
+namespace game {
+
+void WashModuleDynamic::Complete() {
+    RemoveStation(*this);
+}
+
+void WashModuleDynamic::FetchCarComponents() {
+    _modelChange = &CarPart<EModelChangeComponent>();
+}
+
+void WashModuleDynamic::FetchComponents(ModuleComponentProvider& components) {
+    BodyWashModule::FetchComponents(components);
+    _elevatorComponent = components.GetModuleComponent<ElevatorComponent>();
+}
+
+// The idle tutor's stage arming belongs right after each stage's start.
+void WashModuleDynamic::BuildSteps() {
+    _componentsLogic.emplace_back([this] {
+        Groups().EnableModelElement(DefaultElement());
+        Required(_elevatorComponent).ElevatorMove(ElevatorMoveType::DownUp);
+    });
+    _componentsLogic.emplace_back([this] { StartFoam(); });
+    _componentsLogic.emplace_back([this] {
+        Required(_modelChange).ChangeCompleteModule(Type);
+        StartBrush();
+    });
+    _componentsLogic.emplace_back([this] { StartWater(); });
+    _componentsLogic.emplace_back([this] {
+        Groups().EnableModelElement(DefaultElement());
+        Required(_elevatorComponent).ElevatorMove(ElevatorMoveType::Up);
+    });
+}
+
+}  // namespace game
