@@ -32,7 +32,7 @@ struct SlotRegion {
 
 constexpr SlotRegion kWash{MicrobeType::Wash, "DefaultElement", "Corpys", "WashMicrobes", 0.6f};
 constexpr SlotRegion kWindShield{MicrobeType::WindShield, "View_WindShieldModule", "WindShieldGlass",
-                                 "WindShieldMicrobes", 0.45f};
+                                 "WindShieldMicrobes", 0.6f};
 
 SkeletonRig Skeleton(engine::Engine& engine, const char* name, engine::Transform& parent) {
     SkeletonRig rig = BuildSkeletonRig(engine, name, &parent, "Microbs");

@@ -117,14 +117,14 @@ Station& BuildRoot(engine::Engine& engine, const char* name) {
     return station;
 }
 
-void BuildStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
+}  // namespace
+
+void BuildBodyWashStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
     StageLayout layout = LayoutAround(car);
     BuildFoamStage(engine, station, layout.foam);
     BuildBrushStage(engine, station, layout.brush);
     BuildWaterStage(engine, station, layout.water);
 }
-
-}  // namespace
 
 engine::GameObject& BuildWashModule(engine::Engine& engine) {
     auto& station = BuildRoot<WashModule>(engine, "WashModule");
@@ -140,7 +140,7 @@ engine::GameObject& BuildWashModule(engine::Engine& engine) {
     move._movePosition = WashModule::WashPosition;
     move._movableSpeed = kDriveSeconds;
     components.emplace_back(&move);
-    BuildStages(engine, station, WashModule::WashPosition);
+    BuildBodyWashStages(engine, station, WashModule::WashPosition);
     return station.GetGameObject();
 }
 
@@ -153,7 +153,7 @@ engine::GameObject& BuildWashModuleDynamic(engine::Engine& engine) {
     lift.UseCompliteUp = true;
     lift.UseCompliteLoad = false;
     station.ComponentProvider->Components.emplace_back(&lift);
-    BuildStages(engine, station, engine::Vec3(travel.Car(travel.LowHeight), 0));
+    BuildBodyWashStages(engine, station, engine::Vec3(travel.Car(travel.LowHeight), 0));
     return station.GetGameObject();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/Core/Vec.h"
+
 namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
 
 namespace game {
+
+class AbstractModuleModel;
 
 // The body wash's templates, registered under their module classes' names: "WashModule", the fixed-route stage a
 // visit's stage list names, and "WashModuleDynamic", the station ModuleConfig gives the hub for WashModule. Both
@@ -15,6 +19,10 @@ namespace game {
 // and 4.
 engine::GameObject& BuildWashModule(engine::Engine& engine);
 engine::GameObject& BuildWashModuleDynamic(engine::Engine& engine);
+
+// The body wash's stages "Foam", "Brush" and "Water" under `station`, listed in its components in that order,
+// with their tools laid out around `car`, where the car stands during them.
+void BuildBodyWashStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car);
 
 // Registers both; the game calls it before its configuration loads, since ModuleConfig names the on-demand one.
 void RegisterWashStationTemplates();
