@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/Driver/Script.h"
+
 namespace app {
 
 namespace {
@@ -25,10 +27,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     unsigned long long seed = 0;
 
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, with a fixed 0.02 s frame time");
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after N seconds of game time")
-                           ->check(CLI::PositiveNumber);
-    cli.add_option("--script", o.script, "Drive a headless run from a script of commands (wait, tap, drag, ...)")
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds, "Stop after N seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--script", o.script, "Drive a headless run from a script of commands (listed below)")
         ->check(CLI::ExistingFile);
+    cli.footer(std::string("Script commands, one a line ('#' starts a comment):\n") + engine::Script::Usage());
     cli.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png (rendered offscreen)");
     cli.add_option("--window", window, "Window size as WIDTHxHEIGHT (default 1280x720)");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
