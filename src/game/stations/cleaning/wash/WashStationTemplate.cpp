@@ -79,8 +79,8 @@ void BuildFoamStage(engine::Engine& engine, AbstractModuleModel& station, const 
     SubModuleProvider& parts = *stage._subProvider.Get();
     FoamPistolTools tools = BuildFoamPistolTools(engine, stage.GetTransform(), parts, layout);
     engine::Vec3 start = tools.HoseStart.Position();
-    engine::Vec3 work = tools.WorkPoint.Position();
-    HoseLayout hose{start, start + engine::Vec3{2, 0, 0}, work + engine::Vec3{0, -2.5f, 0}, start};
+    // The hose rises from its machine and bends towards the pistol; at rest it lies in a short coil.
+    HoseLayout hose{start, start + engine::Vec3{0.4f, 0.8f, 0}, start + engine::Vec3{1.2f, 0.8f, 0}, start};
     SubHoseRendererComponent& line = BuildHose(engine, stage.GetTransform(), hose, &tools.Handle.GetTransform());
     SubHoseRender& hoseSwitch = AddHoseSwitch(stage.GetGameObject(), line);
     hoseSwitch._subProvider = &parts;
