@@ -79,13 +79,10 @@ protected:
         stub.Type = ModuleType::ScanningModule;
         modules._allModulesList.emplace_back(&stub);
     }
-    void StartVisit() {
-        Modules().StartGame(static_cast<int>(EntitySelectType::Truck));
-    }
+    void StartVisit() { Modules().StartGame(static_cast<int>(EntitySelectType::Truck)); }
     void DirtyBody() {
-        Car().GetEntityComponent<EModelChangeComponent>()->ChangeModel(ModuleType::WashModule,
-                                                                        EntityChangeItemType::Dirt,
-                                                                        EntityItemType::Corpys);
+        Car().GetEntityComponent<EModelChangeComponent>()->ChangeModel(
+            ModuleType::WashModule, EntityChangeItemType::Dirt, EntityItemType::Corpys);
     }
 
     ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
@@ -97,9 +94,10 @@ protected:
     void ExpectAt(Vec3 at) const { EXPECT_LT(Vec3::Distance(CarAt(), at), 1e-4f) << CarAt().x << ", " << CarAt().y; }
     // The body part the wash repairs shows its intact look.
     bool BodyLooksRepaired() const {
-        for (const EChangeDefaultItem& item : Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
-            bool washed = std::find(item.TypeSelectModule.begin(), item.TypeSelectModule.end(), ModuleType::WashModule) !=
-                          item.TypeSelectModule.end();
+        for (const EChangeDefaultItem& item :
+             Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
+            bool washed = std::find(item.TypeSelectModule.begin(), item.TypeSelectModule.end(),
+                                    ModuleType::WashModule) != item.TypeSelectModule.end();
             if (washed) return item.ItemSprite->Sprite() == item.DefaultSprite;
         }
         return false;
@@ -128,7 +126,8 @@ protected:
         TouchEveryPoint(Spray<BrushItemComponent, SubBrushComponent>(station));
         ASSERT_TRUE(StepUntil([&] { return station.CurrentStep() == 3; }, 4));
         TouchEveryPoint(Spray<WaterWashPistolItemComponent, SubWaterPistolComponent>(station));
-        for (const auto& ref : Car().GetEntityComponent<EMicrobeCreatePointComponent>()->Info(MicrobeType::Wash)->MicrobePoint) {
+        for (const auto& ref :
+             Car().GetEntityComponent<EMicrobeCreatePointComponent>()->Info(MicrobeType::Wash)->MicrobePoint) {
             if (ref->GetGameObject().ActiveSelf()) ref->SetDeath(0);
         }
         ASSERT_TRUE(StepUntil([&] { return station.CurrentStep() == 4; }, 6));
