@@ -17,6 +17,7 @@
 #include "game/stations/cleaning/wash/WashModule.h"
 #include "game/stations/tools/ToolHandle.h"
 #include "support/HeadlessEngine.h"
+#include "support/StageList.h"
 
 using namespace engine;
 using namespace game;
@@ -46,18 +47,9 @@ protected:
         RegisterGame(Engine());
         Engine().Scenes().Register(GameSceneIndex, "Game", [fixedRoute](engine::Engine& e, Scene& s) {
             BuildGameScene(e, s);
-            ModuleSystem* modules = nullptr;
-            for (GameObject* root : s.Roots()) {
-                if (!modules) modules = root->GetComponentInChildren<ModuleSystem>(true);
-            }
-            if (fixedRoute) {
-                GameObject* wash = e.Instantiate("WashModule", &modules->GetTransform());
-                modules->_allModulesList.emplace_back(wash->GetComponent<AbstractModuleModel>());
-            }
-            GameObject& next = e.CreateGameObject("Next", &modules->GetTransform());
-            next.SetActive(false);
-            next.AddComponent<NextStage>().Type = ModuleType::GarageModule;
-            modules->_allModulesList.emplace_back(next.GetComponent<AbstractModuleModel>());
+            ModuleSystem& modules = testing_support::SceneModules(s);
+            if (fixedRoute) testing_support::AppendStage(e, modules, "WashModule");
+            testing_support::AppendStage<NextStage>(e, modules, "Next", ModuleType::GarageModule);
         });
         Engine().Scenes().LoadScene(GameSceneIndex);
         Step();

@@ -14,6 +14,7 @@
 #include "game/stations/tools/SubBrushComponent.h"
 #include "game/stations/tools/SubBubblePistolComponent.h"
 #include "game/stations/tools/SubWaterPistolComponent.h"
+#include "support/StageList.h"
 
 using namespace engine;
 using namespace game;
@@ -34,11 +35,7 @@ void StageBench::CompleteComponents() {
 namespace {
 
 StageBench& AddBench(engine::Engine& e, Scene& scene) {
-    GameObject* root = nullptr;
-    for (GameObject* r : scene.Roots()) {
-        if (r->Name() == "GameScene") root = r;
-    }
-    GameObject& object = e.CreateGameObject("WashBench", root->GetTransform().Find("ModuleSystem"));
+    GameObject& object = e.CreateGameObject("WashBench", &testing_support::SceneModules(scene).GetTransform());
     object.SetActive(false);
     auto& bench = object.AddComponent<StageBench>();
     auto& components = object.AddComponent<ModuleComponentProvider>();

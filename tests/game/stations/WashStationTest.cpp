@@ -23,6 +23,7 @@
 #include "game/stations/tools/SubWaterPistolComponent.h"
 #include "game/visit/Lift/ElevatorTemplate.h"
 #include "support/HeadlessEngine.h"
+#include "support/StageList.h"
 
 using namespace engine;
 using namespace game;
@@ -55,29 +56,15 @@ protected:
         RegisterGame(Engine());
         Engine().Scenes().Register(GameSceneIndex, "Game", [fixedRoute](engine::Engine& e, Scene& s) {
             BuildGameScene(e, s);
-            ModuleSystem* found = nullptr;
-            for (GameObject* root : s.Roots()) {
-                if (!found) found = root->GetComponentInChildren<ModuleSystem>(true);
-            }
-            ModuleSystem& modules = *found;
-            if (fixedRoute) modules._allModulesList.emplace_back(Stage(e, modules, "WashModule"));
-            AddStub(e, modules, fixedRoute ? "Next" : "Hub");
+            ModuleSystem& modules = testing_support::SceneModules(s);
+            if (fixedRoute) testing_support::AppendStage(e, modules, "WashModule");
+            testing_support::AppendStage<StubStage>(e, modules, fixedRoute ? "Next" : "Hub",
+                                                    ModuleType::ScanningModule);
         });
         Engine().Scenes().LoadScene(GameSceneIndex);
         Step();
         StepSeconds(2);
         driver = std::make_unique<GameDriver>(Engine());
-    }
-    static AbstractModuleModel* Stage(engine::Engine& e, ModuleSystem& modules, const char* name) {
-        GameObject* copy = e.Instantiate(name, &modules.GetTransform());
-        return copy->GetComponent<AbstractModuleModel>();
-    }
-    static void AddStub(engine::Engine& e, ModuleSystem& modules, const char* name) {
-        GameObject& object = e.CreateGameObject(name, &modules.GetTransform());
-        object.SetActive(false);
-        auto& stub = object.AddComponent<StubStage>();
-        stub.Type = ModuleType::ScanningModule;
-        modules._allModulesList.emplace_back(&stub);
     }
     void StartVisit() { Modules().StartGame(static_cast<int>(EntitySelectType::Truck)); }
     void DirtyBody() {

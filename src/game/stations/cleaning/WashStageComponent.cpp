@@ -40,12 +40,6 @@ void WashStageComponent::VoiceBegine(const std::string& key, VoiceKey line) {
     engine::PlayerPrefs::SetInt(key, 1);
 }
 
-EntityBaseModel& WashStageComponent::Car() const {
-    auto* car = dynamic_cast<EntityBaseModel*>(Module().Model.Get());
-    if (!car) throw std::logic_error(GetGameObject().Name() + ": the station has no client car");
-    return *car;
-}
-
 AudioSystemProvider* WashStageComponent::Audio() const {
     return _audioSystem.Get();
 }

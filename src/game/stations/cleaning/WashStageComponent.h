@@ -19,6 +19,7 @@
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/Enum/VoiceKey.h"
 #include "game/stations/cleaning/MicrobeInfo.h"
+#include "game/stations/cleaning/StationCar.h"
 
 namespace game {
 
@@ -99,14 +100,11 @@ protected:
         ModuleComponentProvider* components = module ? module->ComponentProvider.Get() : nullptr;
         return components ? components->GetModuleComponent<T>() : nullptr;
     }
-    // The client car; throws std::logic_error when the module has none.
-    EntityBaseModel& Car() const;
-    // The car's component of exactly T; throws std::logic_error when the car lacks it.
+    // The client car, and its component of exactly T; each throws std::logic_error when missing.
+    EntityBaseModel& Car() const { return StationCar(Module()); }
     template <class T>
     T& CarPart() const {
-        T* part = Car().GetEntityComponent<T>();
-        if (!part) throw std::logic_error("The client car has no " + engine::TypeName(typeid(T)));
-        return *part;
+        return StationCarPart<T>(Module());
     }
     AbstractModuleModel& Module() const;
     // The audio system fetched by BeginStage, or null. Valid within the current call.

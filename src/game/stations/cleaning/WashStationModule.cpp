@@ -47,12 +47,6 @@ ESelectParentElementComponent& WashStationModule::Groups() const {
     return Required(_groups);
 }
 
-EntityBaseModel& WashStationModule::Car() const {
-    auto* car = dynamic_cast<EntityBaseModel*>(Model.Get());
-    if (!car) throw std::logic_error(GetGameObject().Name() + " has no client car");
-    return *car;
-}
-
 void WashStationModule::MarkRepaired() const {
     CarPart<EModelChangeComponent>().ChangeCompleteModule(Type);
 }

@@ -9,6 +9,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/stations/cleaning/StationCar.h"
 
 namespace game {
 
@@ -72,13 +73,11 @@ protected:
     // The car's default view group, which the body stages and the moves show.
     const EParentElementModel& DefaultElement() const { return Groups().DefaultElement; }
     ESelectParentElementComponent& Groups() const;
-    EntityBaseModel& Car() const;
+    EntityBaseModel& Car() const { return StationCar(*this); }
     // The car's component of exactly T; throws std::logic_error when the car lacks it.
     template <class T>
     T& CarPart() const {
-        T* part = Car().GetEntityComponent<T>();
-        if (!part) throw std::logic_error("The client car has no " + engine::TypeName(typeid(T)));
-        return *part;
+        return StationCarPart<T>(*this);
     }
     // The part of the car the station repairs takes its repaired look (ChangeCompleteModule with Type).
     void MarkRepaired() const;
