@@ -18,7 +18,6 @@ void WashModuleDynamic::FetchComponents(ModuleComponentProvider& components) {
     _elevatorComponent = components.GetModuleComponent<ElevatorComponent>();
 }
 
-// The idle tutor's stage arming belongs right after each stage's start.
 void WashModuleDynamic::BuildSteps() {
     _componentsLogic.emplace_back([this] {
         Groups().EnableModelElement(DefaultElement());
