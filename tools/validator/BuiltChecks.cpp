@@ -101,7 +101,9 @@ void AssetValidator::CheckBuilt(engine::GameObject& root) {
 
 void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
     for (const char* name : kCarTemplates) {
-        if (engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform())) CheckBuilt(*car);
+        Guarded("car template \"" + std::string(name) + "\"", [&] {
+            if (engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform())) CheckBuilt(*car);
+        });
     }
 }
 
