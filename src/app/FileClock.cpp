@@ -1,8 +1,12 @@
 #include "app/FileClock.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <system_error>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/Core/Log.h"
 #include "engine/Services/AtomicFile.h"
@@ -87,22 +91,27 @@ void FileClock::Advance(double seconds) {
     _steady += seconds;
 }
 
+// Written every frame, so kept cheap: one write and a rename, which leaves the file whole for a reader at any
+// moment; nothing here has to survive a power cut.
 bool FileClock::Save() {
-    nlohmann::json doc = {
-        {"wall", _wall}, {"steady", _steady}, {"bootId", _bootId}, {"utcOffsetMinutes", _utcOffsetMinutes}};
-    // Written every frame: a rename keeps the file whole for a reader, and nothing here must survive a power cut.
-    fs::path temp = _path;
-    temp += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump() << '\n';
-        if (!out) ec = std::make_error_code(std::errc::io_error);
+    if (_bootIdJson.empty()) _bootIdJson = nlohmann::json(_bootId).dump();
+    char text[512];
+    int length = std::snprintf(text, sizeof text,
+                               "{\"wall\": %.17g, \"steady\": %.17g, \"bootId\": %s, \"utcOffsetMinutes\": %d}\n",
+                               _wall, _steady, _bootIdJson.c_str(), _utcOffsetMinutes);
+    std::string temp = _path.string() + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && length > 0 && length < static_cast<int>(sizeof text) &&
+              ::write(fd, text, static_cast<size_t>(length)) == length;
+    int error = errno;
+    if (fd >= 0) ::close(fd);
+    ok = ok && ::rename(temp.c_str(), _path.c_str()) == 0;
+    if (!ok) error = errno;
+    if (!ok && !_saveFailed) {
+        engine::Log::Error("Cannot write the clock file " + _path.string() + ": " + std::strerror(error));
     }
-    if (!ec) fs::rename(temp, _path, ec);
-    if (ec && !_saveFailed) engine::Log::Error("Cannot write the clock file " + _path.string() + ": " + ec.message());
-    _saveFailed = static_cast<bool>(ec);
-    return !ec;
+    _saveFailed = !ok;
+    return ok;
 }
 
 }  // namespace app

@@ -38,6 +38,7 @@ private:
     double _wall = 0;
     double _steady = 0;
     std::string _bootId = "headless";
+    std::string _bootIdJson;
     int _utcOffsetMinutes = 0;
     bool _saveFailed = false;
 };
