@@ -112,6 +112,24 @@ TEST_F(BlockTimerTest, ARestartWhileBlockedBlocksAgainAtTheFirstTick) {
     EXPECT_EQ(events, (std::vector<std::string>{"blocking 0 timer_finished 0 toSleep"}));
 }
 
+// A running timer whose duration is absent or no positive number counts from the defaults: 20 minutes, shown
+// against a denominator of 5.
+TEST_F(BlockTimerTest, ARunningTimerWithoutAReadableDurationTakesTheDefaults) {
+    for (float stored : {0.0f, -3.0f, 12.0f}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::DeleteAll();
+        if (stored != 0) PlayerPrefs::SetFloat("SelectedTime", stored);
+        PlayerPrefs::SetInt("TimerEnabled", 1);
+        PlayerPrefs::SetInt("TimerStarted", static_cast<int>(services.clock->UtcNow().SecondsSince2000Utc() / 60));
+        PlayerPrefs::Save();
+        Kill();
+        float minutes = stored > 0 ? stored : 20;
+        EXPECT_NEAR(Timer().SelectedTime(), minutes, 1e-6);
+        EXPECT_NEAR(Timer().RestTime(), minutes, 1.05);
+        EXPECT_FLOAT_EQ(Button()._timerVisual->FillAmount(), stored > 0 ? Timer().RestTime() / stored : 1);
+    }
+}
+
 // Within one boot the steady clock measures every break, so the device's wall clock may move either way; after a
 // reboot the wall clock decides, never handing out more than the period. A kill records no pause, so the running
 // game keeps the pause record fresh.
