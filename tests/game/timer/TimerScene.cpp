@@ -37,7 +37,8 @@ void TimerScene::Load() {
     });
     events.clear();
     _analyticEvents = Broadcaster::AddListener("analyticEvent", [this](std::string name, AnalyticsParams params) {
-        std::string line = name == "parents_timer" ? "" : name;
+        std::string line;
+        if (name != "parents_timer") line = name;
         for (const auto& [key, value] : params) {
             if (!line.empty()) line += " ";
             line += std::visit([](const auto& v) { return ToInvariant(v); }, value);
