@@ -4,10 +4,19 @@
 
 #include "engine/Services/Json.h"
 #include "support/GameRun.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using testing_support::GameRun;
+using testing_support::TempDir;
+
+// Runs the real executable on a script written to `dir`, with the data folder and any clock file there too.
+GameRun RunScript(const TempDir& dir, const std::string& text, std::vector<std::string> arguments = {}) {
+    dir.Write("script.txt", text);
+    arguments.insert(arguments.begin(), {"--script", (dir / "script.txt").string()});
+    return testing_support::RunGame(arguments, dir / "data");
+}
 
 TEST(HeadlessScript, ExitStatusTellsWhetherTheScriptHeld) {
     struct Row {
@@ -23,23 +32,22 @@ TEST(HeadlessScript, ExitStatusTellsWhetherTheScriptHeld) {
              Row{"set-clock 100\n", 1, "script.txt:1: set-clock needs a clock that can be set (--clock FILE)"},
              Row{"wait 1\nkill\nexpect-log a line nobody writes\n", 0, "Killed by the script"},
          }) {
-        GameRun run;
-        GameRun::Outcome outcome = run.RunScriptText(row.script);
-        EXPECT_EQ(outcome.status, row.status) << row.script << outcome.errors;
-        EXPECT_NE(outcome.errors.find(row.message), std::string::npos) << outcome.errors;
+        TempDir dir;
+        GameRun run = RunScript(dir, row.script);
+        EXPECT_EQ(run.status, row.status) << row.script << run.errors;
+        EXPECT_NE(run.errors.find(row.message), std::string::npos) << run.errors;
     }
 }
 
 // The clock file is one device clock shared by runs: frames move both clocks, paused ones too; set-clock moves
 // only the wall clock; a kill ends the run at once, leaving the clock where the last frame put it.
 TEST(HeadlessScript, TheClockFileMovesWithEveryFrameAndOutlivesAKill) {
-    GameRun run;
-    run.Folder().Write("clock.json", R"({"wall": 500, "steady": 10, "bootId": "device-1"})");
-    GameRun::Outcome outcome =
-        run.RunScriptText("wait 1\npause\nwait 2\nset-clock 1000\nresume\nwait 1\nkill\nwait 5\n",
-                          {"--clock", (run.Folder() / "clock.json").string()});
-    EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    nlohmann::json clock = nlohmann::json::parse(run.Folder().Read("clock.json"));
+    TempDir dir;
+    dir.Write("clock.json", R"({"wall": 500, "steady": 10, "bootId": "device-1"})");
+    GameRun run = RunScript(dir, "wait 1\npause\nwait 2\nset-clock 1000\nresume\nwait 1\nkill\nwait 5\n",
+                            {"--clock", (dir / "clock.json").string()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    nlohmann::json clock = nlohmann::json::parse(dir.Read("clock.json"));
     EXPECT_NEAR(clock["steady"].get<double>(), 14, 0.01);
     EXPECT_NEAR(clock["wall"].get<double>(), 1001, 0.01);
     EXPECT_EQ(clock["bootId"], "device-1");
@@ -57,11 +65,11 @@ TEST(HeadlessScript, ABadClockFileIsRefusedBeforeTheGameStarts) {
              Row{R"({"wall": 1, "steady": 1, "bootId": ""})", "\"bootId\" must be a text"},
              Row{R"({"wall": 1, "steady": 1, "bootId": "b", "utcOffsetMinutes": 5000})", "\"utcOffsetMinutes\""},
          }) {
-        GameRun run;
-        run.Folder().Write("clock.json", row.file);
-        GameRun::Outcome outcome = run.RunScriptText("wait 1\n", {"--clock", (run.Folder() / "clock.json").string()});
-        EXPECT_EQ(outcome.status, 2) << row.file;
-        EXPECT_NE(outcome.errors.find("clock.json: " + std::string(row.message)), std::string::npos) << outcome.errors;
+        TempDir dir;
+        dir.Write("clock.json", row.file);
+        GameRun run = RunScript(dir, "wait 1\n", {"--clock", (dir / "clock.json").string()});
+        EXPECT_EQ(run.status, 2) << row.file;
+        EXPECT_NE(run.errors.find("clock.json: " + std::string(row.message)), std::string::npos) << run.errors;
     }
 }
 

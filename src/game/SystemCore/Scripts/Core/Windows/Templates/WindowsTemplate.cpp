@@ -74,7 +74,10 @@ WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent) {
 }
 
 void ConnectBackButton(WindowsSystem& windows, AbstarctSystemProvider& moduleSystem) {
-    ListedPanel<SettingsWindow>(windows)._retern->_moduleSystem = &moduleSystem;
+    ReturnButton* back = ListedPanel<SettingsWindow>(windows)._retern.Get();
+    if (!back) throw std::invalid_argument("The game controls have no back button");
+    back->_moduleSystem = &moduleSystem;
+    back->CheckModuleSystem();
 }
 
 void ConnectAudioSwitches(WindowsSystem& windows, AudioSystemProvider& audio) {

@@ -21,7 +21,7 @@ class WindowsSystem;
 WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent);
 
 // Scene wiring of a built window system, before it initialises: the back button ends the visits of
-// `moduleSystem`, which must implement IVisitReturn.
+// `moduleSystem`; throws std::logic_error at once when that system runs no visits (implements no IVisitReturn).
 void ConnectBackButton(WindowsSystem& windows, AbstarctSystemProvider& moduleSystem);
 // The settings panel's sound and music buttons switch `audio`'s sound and music, and their "off" overlays are
 // the ones the audio system shows while muted.
