@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "SkeletonNames.h"
+#include "WashChecks.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/SceneManager.h"
@@ -102,7 +103,10 @@ void AssetValidator::CheckBuilt(engine::GameObject& root) {
 void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
     for (const char* name : kCarTemplates) {
         Guarded("car template \"" + std::string(name) + "\"", [&] {
-            if (engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform())) CheckBuilt(*car);
+            engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform());
+            if (!car) return;
+            CheckBuilt(*car);
+            for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
         });
     }
 }
@@ -139,6 +143,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         }
     }
     CheckBuilt(game::BuildGenerationSystem(_engine, at));
+    engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
+    CheckBuilt(washTools);
+    for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 
