@@ -1,6 +1,7 @@
 #include "game/visit/VisitStages.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/SceneManager.h"
@@ -25,12 +26,25 @@ void ConnectStreet(engine::GameObject& stage, engine::Transform& street) {
     }
 }
 
+const std::pair<const char*, engine::GameObject& (*)(engine::Engine&)> kStageTemplates[] = {
+    {"ClientArrivalModule", &BuildClientArrivalModule},
+    {"WinModule", &BuildWinModule},
+    {"ClientDepartureModule", &BuildClientDepartureModule},
+};
+
 }  // namespace
 
 void RegisterVisitStageTemplates() {
-    engine::Templates::Register("ClientArrivalModule", &BuildClientArrivalModule);
-    engine::Templates::Register("WinModule", &BuildWinModule);
-    engine::Templates::Register("ClientDepartureModule", &BuildClientDepartureModule);
+    for (const auto& [name, builder] : kStageTemplates) engine::Templates::Register(name, builder);
+}
+
+const std::vector<std::string>& VisitStageTemplates() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& row : kStageTemplates) list.emplace_back(row.first);
+        return list;
+    }();
+    return names;
 }
 
 void BuildVisitStages(engine::Engine& engine, ModuleSystem& modules, const std::vector<std::string>& templates) {

@@ -12,8 +12,10 @@ namespace game {
 class ModuleSystem;
 
 // The stage templates of a visit, each registered under its module's class name: "ClientArrivalModule",
-// "WinModule" (type GarageModule, which no station uses) and "ClientDepartureModule".
+// "WinModule" (type GarageModule, which no station uses) and "ClientDepartureModule". A new stage adds its builder
+// to the table in VisitStages.cpp; the asset validator builds every template listed there.
 void RegisterVisitStageTemplates();
+const std::vector<std::string>& VisitStageTemplates();
 
 // The fixed stages of the game scene: a "Stages" object under the module system holding the street the arrival and
 // the departure scroll, and a copy of each named stage template in the given order, each appended to the module
