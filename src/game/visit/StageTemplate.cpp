@@ -5,6 +5,13 @@
 
 namespace game {
 
+namespace {
+
+// The mascot stands a little taller than the client's car.
+constexpr float kCatScale = 1.6f;
+
+}  // namespace
+
 SubModuleProvider& AddPartRegistry(AbstractModuleComponent& component,
                                    const std::vector<AbstractSubModuleComponent*>& parts) {
     auto& registry = component.GetGameObject().AddComponent<SubModuleProvider>();
@@ -19,6 +26,7 @@ SubModuleProvider& AddPartRegistry(AbstractModuleComponent& component,
 SkeletonRig BuildStageCat(engine::Engine& engine, engine::Transform& parent, engine::Vec3 at, int sortingOrder) {
     SkeletonRig rig = BuildSkeletonRig(engine, "Cat", &parent, "Cat");
     rig.Object->GetTransform().SetLocalPosition(at);
+    rig.Object->GetTransform().SetLocalScale({kCatScale, kCatScale, 1});
     rig.World->SetSortingOrder(sortingOrder);
     rig.AddEventTable<SpineCustom::Core::Provider::Event::Cat_SkeletonDataEvents>();
     return rig;

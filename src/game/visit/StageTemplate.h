@@ -42,8 +42,8 @@ T& AddStageComponent(AbstractModuleModel& stage, engine::GameObject& object) {
 SubModuleProvider& AddPartRegistry(AbstractModuleComponent& component,
                                    const std::vector<AbstractSubModuleComponent*>& parts);
 
-// The stage's own cat mechanic at `at` (local to `parent`): a "Cat" skeleton rig with the cat's event table, so
-// its one-shot animations fall back to their idles.
+// The stage's own cat mechanic standing at `at` (local to `parent`), at the size every stage shows it: a "Cat"
+// skeleton rig with the cat's event table, so its one-shot animations fall back to their idles.
 SkeletonRig BuildStageCat(engine::Engine& engine, engine::Transform& parent, engine::Vec3 at, int sortingOrder);
 
 // A sprite of the catalog on a new object.
