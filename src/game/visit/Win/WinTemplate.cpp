@@ -39,14 +39,43 @@ constexpr BalloonLayout kBalloons[] = {
     {"visit_balloon_green", {11.5f, 4, 0}, 2.2f},
 };
 
+// How a particle effect of the win looks and runs.
+struct ParticleLook {
+    float lifetime;
+    float speed;
+    float size;
+    float gravity;
+    float rate;
+    engine::ParticleShapeType shape;
+    float radius;
+    // A burst plays once, when told; a fountain loops from the moment it shows.
+    bool burst;
+};
+
+constexpr ParticleLook kFountain{2.5f, 9, 0.3f, 0.6f, 30, engine::ParticleShapeType::Cone, 0.3f, false};
+constexpr ParticleLook kConfetti{1, 4, 0.2f, 0.5f, 150, engine::ParticleShapeType::Circle, 0.3f, true};
+
 engine::ParticleSystem& AddParticles(engine::Engine& engine, const std::string& name, engine::Transform& parent,
-                                     engine::Vec3 at) {
+                                     engine::Vec3 at, const ParticleLook& look) {
     engine::GameObject& object = engine.CreateGameObject(name, &parent);
     object.GetTransform().SetLocalPosition(at);
     auto& particles = object.AddComponent<engine::ParticleSystem>();
     particles.ParticleSprite = engine::SpriteCatalog::Of(engine).Get("visit_confetti");
     particles.StartColor = engine::ParticleColor(engine::Color{1, 0.3f, 0.4f, 1}, engine::Color{0.3f, 0.7f, 1, 1});
     particles.SetSortingOrder(kParticleOrder);
+    particles.StartLifetime = look.lifetime;
+    particles.StartSpeed = look.speed;
+    particles.StartSize = look.size;
+    particles.GravityModifier = look.gravity;
+    particles.RateOverTime = look.rate;
+    particles.ShapeType = look.shape;
+    particles.Radius = look.radius;
+    particles.Angle = 15;
+    if (look.burst) {
+        particles.Looping = false;
+        particles.PlayOnAwake = false;
+        particles.Duration = 0.2f;
+    }
     return particles;
 }
 
@@ -54,15 +83,9 @@ engine::ParticleSystem& AddParticles(engine::Engine& engine, const std::string& 
 engine::GameObject& BuildCelebrationParticles(engine::Engine& engine, engine::Transform& parent) {
     engine::GameObject& group = engine.CreateGameObject("Particles", &parent);
     for (auto [name, x, lean] : {std::tuple{"Left", -12.0f, -20.0f}, std::tuple{"Right", 12.0f, 20.0f}}) {
-        engine::ParticleSystem& fountain = AddParticles(engine, name, group.GetTransform(), {x, -4, 0});
-        fountain.GetTransform().SetLocalEulerAngles({0, 0, lean});
-        fountain.StartLifetime = 2.5f;
-        fountain.StartSpeed = 9;
-        fountain.StartSize = 0.3f;
-        fountain.GravityModifier = 0.6f;
-        fountain.RateOverTime = 30;
-        fountain.Angle = 15;
-        fountain.Radius = 0.3f;
+        AddParticles(engine, name, group.GetTransform(), {x, -4, 0}, kFountain)
+            .GetTransform()
+            .SetLocalEulerAngles({0, 0, lean});
     }
     group.SetActive(false);
     return group;
@@ -93,17 +116,7 @@ SubBalloonComponent& BuildBalloon(engine::Engine& engine, engine::Transform& par
     collider.SetRadius(0.55f);
     auto& animator = balloon.AddComponent<engine::Animator>();
     animator.Controller = BobController(layout.bobSeconds);
-    engine::ParticleSystem& confetti = AddParticles(engine, "Confetti", balloon.GetTransform(), {});
-    confetti.Looping = false;
-    confetti.PlayOnAwake = false;
-    confetti.Duration = 0.2f;
-    confetti.RateOverTime = 150;
-    confetti.StartLifetime = 1;
-    confetti.StartSpeed = 4;
-    confetti.StartSize = 0.2f;
-    confetti.GravityModifier = 0.5f;
-    confetti.ShapeType = engine::ParticleShapeType::Circle;
-    confetti.Radius = 0.3f;
+    engine::ParticleSystem& confetti = AddParticles(engine, "Confetti", balloon.GetTransform(), {}, kConfetti);
     confetti.GetGameObject().SetActive(false);
     auto& part = balloon.AddComponent<SubBalloonComponent>();
     part.ParrentObject = &holder;
