@@ -33,6 +33,9 @@ protected:
     double ReachDeparture() {
         StartVisit();
         Car().GetTransform().SetPosition({-5, 1, 0});
+        auto& spine = *Car().GetEntityComponent<game::ESpineComponent>();
+        spine.OnStartMotor.Add([this] { ++heldStarts; }).Release();
+        spine.OnObves.Add([this] { ++heldBoings; }).Release();
         FinishStandIn();
         start = Frame();
         return Engine().GameTime() - Engine().FrameTime();
@@ -55,6 +58,9 @@ protected:
     }
 
     int64_t start = 0;
+    // Calls of the handlers the car held before the departure.
+    int heldStarts = 0;
+    int heldBoings = 0;
 };
 
 TEST_F(Departure, TheCarShowsOffThanksReversesAndDrivesAway) {
@@ -97,6 +103,8 @@ TEST_F(Departure, TheCarShowsOffThanksReversesAndDrivesAway) {
     EXPECT_NEAR(hidden, reversed, near);
     EXPECT_NEAR(arrived, reversed + Move()._movableSpeed, near);
     EXPECT_EQ(Boings(start), 2);  // "Idle_Obves" bounces twice
+    EXPECT_EQ(heldBoings, 0);     // the boing replaced what the car held
+    EXPECT_EQ(heldStarts, 1);     // the engine start joined it
 
     std::vector<engine::AudioOperation> thanks = OpsOf(AudioSourceType::Voice, Kind::PlayOneShot, start);
     ASSERT_EQ(thanks.size(), 1u);
