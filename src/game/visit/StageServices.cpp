@@ -1,5 +1,6 @@
 #include "game/visit/StageServices.h"
 
+#include "game/SystemCore/Scripts/Core/Module/ModuleRoot.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
@@ -9,13 +10,6 @@
 
 namespace game {
 
-GamePlaySystemProvider& StageRoot(const AbstractModuleModel& stage) {
-    AbstarctSystemProvider* system = stage.System.Get();
-    GamePlaySystemProvider* root = system ? system->Provider() : nullptr;
-    if (!root) throw std::runtime_error("The stage " + stage.GetGameObject().Name() + " runs in no system");
-    return *root;
-}
-
 ModuleSystem& StageModules(const AbstractModuleModel& stage) {
     auto* modules = dynamic_cast<ModuleSystem*>(stage.System.Get());
     if (!modules) throw std::runtime_error("The stage " + stage.GetGameObject().Name() + " runs in no module system");
@@ -23,11 +17,11 @@ ModuleSystem& StageModules(const AbstractModuleModel& stage) {
 }
 
 AudioSystemProvider& StageAudio(const AbstractModuleModel& stage) {
-    return StageRoot(stage).GetSystem<AudioSystemProvider>();
+    return ModuleRoot(stage).GetSystem<AudioSystemProvider>();
 }
 
 SettingsWindow& StageSettings(const AbstractModuleModel& stage) {
-    return StageRoot(stage).GetSystem<WindowsSystem>().GetWindow<SettingsWindow>();
+    return ModuleRoot(stage).GetSystem<WindowsSystem>().GetWindow<SettingsWindow>();
 }
 
 AudioSystemProvider& SceneAudio(const engine::Component& part) {

@@ -13,14 +13,12 @@
 namespace game {
 
 class AudioSystemProvider;
-class GamePlaySystemProvider;
 class ModuleSystem;
 class SettingsWindow;
 
-// What the visit stages reach through the module system that runs them: the other systems, the back button, the
-// timer's permission and the client car's components. Each accessor throws std::runtime_error naming what is
-// missing; the references are valid within the current call.
-GamePlaySystemProvider& StageRoot(const AbstractModuleModel& stage);
+// What the visit stages reach through the module system that runs them (its root is ModuleRoot): the other
+// systems, the back button, the timer's permission and the client car's components. Each accessor throws naming
+// what is missing; the references are valid within the current call.
 ModuleSystem& StageModules(const AbstractModuleModel& stage);
 AudioSystemProvider& StageAudio(const AbstractModuleModel& stage);
 SettingsWindow& StageSettings(const AbstractModuleModel& stage);

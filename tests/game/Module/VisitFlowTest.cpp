@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "VisitFixture.h"
 #include "engine/Services/PlayerPrefs.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
-#include "VisitFixture.h"
 
 using namespace visit_test;
 using game::ModuleSystem;
@@ -13,7 +13,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-int Count(const Lines& lines, const std::string& line) { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+int Count(const Lines& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
 
 class VisitFlow : public VisitFixture {
 protected:
@@ -143,6 +145,28 @@ TEST_F(VisitFlow, ABlockAtAStageChangeHoldsTheNextStageUntilItIsLifted) {
     facade->OnUnlockTimer.Invoke();
     EXPECT_EQ(Take(), (Lines{"Scanning.Initialized"}));
     EXPECT_TRUE(Stage(1).GetGameObject().ActiveSelf());
+}
+
+// The slide to the scanning stage outlives the end of the visit left during it: the replayed visit's arrival must
+// stand where stages play and stay shown.
+TEST_F(VisitFlow, ABackTapMidSlideLeavesTheNextVisitsFirstStageInPlace) {
+    auto* animation = driver->Find("GameScene/ModuleSystem")->GetComponent<game::ModuleAnimation>();
+    TapStart();
+    game::ModuleSettingsAnimation& s = animation->SettingsAnimation;
+    s.TypeAnimation = game::TypeModuleSwapAnimation::MoveScreen;
+    s.StartModulePos = {30, 0, 0};
+    s.EnableModulePos = {0, 0, 0};
+    s.DisableModulePos = {-30, 0, 0};
+    Modules().SetSettingsModuleAnimation(true, true, 3);
+    Stage(0).CompleteComponents();
+    StepSeconds(0.3);
+    Take();
+    Modules().ReturnComplete();
+    StepSeconds(4);
+    EXPECT_EQ(Count(Take(), "Arrival.Initialized"), 1);
+    EXPECT_EQ(Stage(0).GetTransform().Position(), (engine::Vec3{0, 0, 0}));
+    EXPECT_TRUE(Stage(0).GetGameObject().ActiveSelf());
+    EXPECT_EQ(Stage(1).GetTransform().Position(), (engine::Vec3{0, 0, 0}));
 }
 
 // A station template for the hub's plug-in path.

@@ -1,33 +1,35 @@
 #include "game/visit/Arrival/SubClientArrivalSelectAnimation.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/Core/TypeRegistry.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
-#include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
-#include "game/visit/StageServices.h"
+#include "game/stations/tools/PartContext.h"
 
 namespace game {
 
 namespace {
 
-const AbstractModuleModel& ModuleOf(const engine::WeakRef<SubModuleProvider>& registry) {
-    AbstractModuleModel* module = registry ? registry->Module() : nullptr;
-    if (!module) throw std::runtime_error("The arrival's animation choice has no module");
-    return *module;
+// The arrival relies on the car's components; it reads them through its registry's module.
+template <class T>
+const T& CarOf(const AbstractSubModuleComponent& part) {
+    const T* component = PartContext::CarComponent<T>(part);
+    if (!component) throw std::runtime_error("The arrival's animation choice finds no " + engine::TypeName(typeid(T)));
+    return *component;
 }
 
 }  // namespace
 
 bool SubClientArrivalSelectAnimation::CheckModule() const {
-    const std::vector<ModuleType>& broken =
-        CarPart<ESetterEntityComponent>(ModuleOf(_subProvider)).BrokenSelectModuleType;
+    const std::vector<ModuleType>& broken = CarOf<ESetterEntityComponent>(*this).BrokenSelectModuleType;
     return std::ranges::any_of(
         broken, [](ModuleType t) { return t == ModuleType::RemoveModule || t == ModuleType::InflatingModule; });
 }
 
 std::optional<EntityItemType> SubClientArrivalSelectAnimation::FirstBrokenWheel() const {
-    const auto& scanning = CarPart<EScanningBrokenItemListComponent>(ModuleOf(_subProvider));
+    const auto& scanning = CarOf<EScanningBrokenItemListComponent>(*this);
     for (int id : scanning.BrokenId) {
         const ETargetScanningModel& part = scanning.Parts.at(static_cast<size_t>(id));
         if (part.ChangeType != EntityChangeItemType::Broken) continue;

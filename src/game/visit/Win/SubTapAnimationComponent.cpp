@@ -1,8 +1,7 @@
 #include "game/visit/Win/SubTapAnimationComponent.h"
 
-#include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
-#include "game/visit/StageServices.h"
+#include "game/stations/tools/PartContext.h"
 
 namespace game {
 
@@ -19,8 +18,9 @@ void SubTapAnimationComponent::Clear() {
 void SubTapAnimationComponent::OnPointerUp(const engine::PointerEvent&) {
     engine::Collider2D* collider = _tapCollider.Get();
     if (!IsUsed || !collider || !collider->Enabled()) return;
-    AbstractModuleModel* module = _subProvider ? _subProvider->Module() : nullptr;
-    if (module) StageAudio(*module).PlaySoundEffect(AudioKey::punch_slap_whack_hit_01_Win, 0.5f);
+    if (AudioSystemProvider* audio = PartContext::Audio(*this)) {
+        audio->PlaySoundEffect(AudioKey::punch_slap_whack_hit_01_Win, 0.5f);
+    }
     OnTap.Invoke();
 }
 
