@@ -117,7 +117,8 @@ TEST_F(Arrival, TheDialogueFollowsTheDriveInAndTheVisitMovesOnOnce) {
     double talking = -1;
     double handedOver = -1;
     std::vector<int> cursors;
-    while (Engine().GameTime() - t0 < 20 && !Stage<game::WinModule>().IsInitialize) {
+    game::AbstractModuleModel& next = *Modules().GetListModule()[1].Get();
+    while (Engine().GameTime() - t0 < 20 && !next.IsInitialize) {
         Step();
         if (hidden < 0 && !BackButtonShown()) hidden = Engine().GameTime() - t0;
         if (talking < 0 && Playing(Cat()) == "Talk") talking = Engine().GameTime() - t0;
@@ -125,7 +126,7 @@ TEST_F(Arrival, TheDialogueFollowsTheDriveInAndTheVisitMovesOnOnce) {
         cursors.push_back(Modules().GetCurrentModuleIndex());
         if (cursors.size() == 2) handedOver = Engine().GameTime() - t0;
     }
-    double won = Engine().GameTime() - t0;
+    double nextStarted = Engine().GameTime() - t0;
     std::vector<engine::AudioOperation> lines = OpsOf(AudioSourceType::Voice, Kind::PlayOneShot, start);
     ASSERT_GE(lines.size(), 2u);
     const std::string& complaint = lines[0].clip;
@@ -148,8 +149,8 @@ TEST_F(Arrival, TheDialogueFollowsTheDriveInAndTheVisitMovesOnOnce) {
         EXPECT_LT(write.frame, start) << "muffled: " << write.name;
     }
     EXPECT_NEAR(handedOver, replyAt + Length(reply), frame);
-    EXPECT_EQ(cursors, (std::vector<int>{0, 1}));  // one stage change
-    EXPECT_NEAR(won - handedOver, 1, 2 * frame);   // after the between-stages curtain
+    EXPECT_EQ(cursors, (std::vector<int>{0, 1}));         // one stage change
+    EXPECT_NEAR(nextStarted - handedOver, 1, 2 * frame);  // after the between-stages curtain
     EXPECT_EQ(Modules().GetCurrentModuleIndex(), 1);
     EXPECT_FALSE(Stage<ClientArrivalModule>().GetGameObject().ActiveSelf());
     EXPECT_EQ(Stage<ClientArrivalModule>().StepCount(), 0);  // cleared when it handed over
