@@ -19,8 +19,9 @@ namespace {
 
 // The stages that scroll the street get the scene's street.
 void ConnectStreet(engine::GameObject& stage, engine::Transform& street) {
-    for (auto* arrival : stage.GetComponentsInChildren<ClientArrivalMoveComponent>(true))
+    for (auto* arrival : stage.GetComponentsInChildren<ClientArrivalMoveComponent>(true)) {
         arrival->_background = &street;
+    }
     for (auto* departure : stage.GetComponentsInChildren<ClientDepartureMoveComponent>(true)) {
         departure->_background = &street;
     }
