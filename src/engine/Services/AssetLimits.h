@@ -14,9 +14,9 @@ struct AssetLimits {
     // Entries of one list of a configuration or skeleton (rows, bones, slots, keys of one timeline, ...).
     static constexpr size_t MaxListLength = 4096;
 
-    // A sprite's picture or placeholder, in pixels: each side, and the whole area (64 MB of RGBA).
+    // A sprite's picture or placeholder, in pixels: each side, and the whole area (128 MB of RGBA).
     static constexpr float MaxSpritePixels = 8192;
-    static constexpr double MaxSpriteArea = 4096.0 * 4096.0;
+    static constexpr double MaxSpriteArea = 8192.0 * 4096.0;
     static constexpr float MinPixelsPerUnit = 1;
     static constexpr float MaxPixelsPerUnit = 10000;
     // Pivots and placeholder polygon points are normalised to the sprite's rectangle.

@@ -89,7 +89,7 @@ TEST_F(SpriteCatalogTest, EntriesBeyondTheBoundsAreRefusedNamingTheField) {
     EXPECT_TRUE(catalog.Contains("ok"));
     const char* expected[] = {
         "/sprites/1: size: 10000000 x 10000000 pixels is beyond the largest sprite (each side at most 8192, "
-        "16777216 pixels in all)",
+        "33554432 pixels in all)",
         "/sprites/2: size: 8200 x 100 pixels",
         "/sprites/3: size: 6000 x 6000 pixels",
         "/sprites/4: borders: expected a number from 0 to 8192",
