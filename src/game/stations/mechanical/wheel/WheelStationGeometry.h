@@ -15,11 +15,11 @@ struct WheelStationGeometry {
     // The jack's second object (and its handle) follow the finger this far to its left.
     static constexpr float kFingerLead = 2.5f;
     // The close-up window: open, and off-screen to the left where it slides in from and leaves to.
-    static constexpr engine::Vec3 kWindowOpen{-5.0f, 2.3f, 0};
-    static constexpr engine::Vec3 kWindowAway{-16.0f, 2.3f, 0};
+    static constexpr engine::Vec3 kWindowOpen{-5.5f, 2.6f, 0};
+    static constexpr engine::Vec3 kWindowAway{-17.0f, 2.6f, 0};
     // The bolts sit this far from the window's centre, the first at the top; each next one is a quarter turn
     // clockwise, so the group turned by a further quarter brings it to the top.
-    static constexpr float kBoltRadius = 0.42f;
+    static constexpr float kBoltRadius = 0.62f;
     static constexpr float kBoltStep = 90;
 };
 
