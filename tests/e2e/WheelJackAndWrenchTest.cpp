@@ -59,6 +59,13 @@ TEST_F(WheelJackAndWrench, TheChildJacksTheRealCarUpAndUnscrewsEveryBolt) {
     EXPECT_NEAR(rises[1], 1.4f * j, 1e-4f);
     EXPECT_NEAR(rises[2], 1.96f * j, 1e-4f);
     ASSERT_TRUE(StepUntil([&] { return Module().Completions == 1; }, 2));
+    // The wrench step's jack copy takes the jack's pose where the jack stood.
+    EXPECT_TRUE(copy->Root->ActiveSelf());
+    EXPECT_FALSE(jack->Jack.Root->ActiveSelf());
+    EXPECT_NEAR(copy->Plate->GetTransform().LocalPosition().y, jack->Jack.Plate->GetTransform().LocalPosition().y, 1e-5f);
+    EXPECT_NEAR(copy->Lines->GetTransform().LocalScale().y, jack->Jack.Lines->GetTransform().LocalScale().y, 1e-5f);
+    EXPECT_NEAR(copy->Wheels[0]->EulerAngles().z, jack->Jack.Wheels[0]->EulerAngles().z, 1e-3f);
+    EXPECT_NEAR(copy->Root->GetTransform().Position().x, jack->Jack.Root->GetTransform().Position().x, 1e-4f);
 
     auto& window = CarPart<ERemovableWheelComponent>();
     ASSERT_TRUE(StepUntil(
@@ -85,6 +92,12 @@ TEST_F(WheelJackAndWrench, TheChildJacksTheRealCarUpAndUnscrewsEveryBolt) {
     for (const char* flag : {"InstalJackRemove", "PumpJackRemove", "KeyRemove"}) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt(flag, 0), 1) << flag;
     }
+    // Of the three first-time voices only the jack's install line muffles sound and music.
+    int muffled = 0;
+    for (const engine::MixerParameterWrite& write : engine::Audio::Of(Engine()).Headless()->MixerWrites()) {
+        if (write.name == "SoundVolume" && write.decibels < -9) ++muffled;
+    }
+    EXPECT_EQ(muffled, 1);
 }
 
 }  // namespace
