@@ -62,7 +62,8 @@ TEST_F(WheelJackAndWrench, TheChildJacksTheRealCarUpAndUnscrewsEveryBolt) {
     // The wrench step's jack copy takes the jack's pose where the jack stood.
     EXPECT_TRUE(copy->Root->ActiveSelf());
     EXPECT_FALSE(jack->Jack.Root->ActiveSelf());
-    EXPECT_NEAR(copy->Plate->GetTransform().LocalPosition().y, jack->Jack.Plate->GetTransform().LocalPosition().y, 1e-5f);
+    EXPECT_NEAR(copy->Plate->GetTransform().LocalPosition().y, jack->Jack.Plate->GetTransform().LocalPosition().y,
+                1e-5f);
     EXPECT_NEAR(copy->Lines->GetTransform().LocalScale().y, jack->Jack.Lines->GetTransform().LocalScale().y, 1e-5f);
     EXPECT_NEAR(copy->Wheels[0]->EulerAngles().z, jack->Jack.Wheels[0]->EulerAngles().z, 1e-3f);
     EXPECT_NEAR(copy->Root->GetTransform().Position().x, jack->Jack.Root->GetTransform().Position().x, 1e-4f);

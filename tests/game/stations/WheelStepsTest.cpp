@@ -18,14 +18,20 @@ namespace {
 class WheelSteps : public testing_support::WheelStationScene {
 protected:
     float JackPointX() const {
-        return CarPart<ESelectParentElementComponent>().TargetJackModelElement.ParentObject->GetTransform().Position().x;
+        return CarPart<ESelectParentElementComponent>()
+            .TargetJackModelElement.ParentObject->GetTransform()
+            .Position()
+            .x;
     }
     // The jack has rolled in and waits for the drag.
     void WaitForTheJack() {
-        ASSERT_TRUE(StepUntil([&] { return jack->Pulse.IsActiveAndEnabled() && jack->Handle.OnDragDown.HandlerCount() >= 2; }, 2));
+        ASSERT_TRUE(StepUntil(
+            [&] { return jack->Pulse.IsActiveAndEnabled() && jack->Handle.OnDragDown.HandlerCount() >= 2; }, 2));
     }
     // The wrench is on its bolt and waits for the turn.
-    bool WrenchReady() const { return wrench->Wrench.OffTutor && !wrench->Wrench.IsComplete() && wrench->Wrench._collider->Enabled(); }
+    bool WrenchReady() const {
+        return wrench->Wrench.OffTutor && !wrench->Wrench.IsComplete() && wrench->Wrench._collider->Enabled();
+    }
 };
 
 // The wrench step on its own (no jack step before it), with one, two or four bolts: the bolt group stands at 0 for
