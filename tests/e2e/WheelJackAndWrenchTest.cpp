@@ -99,6 +99,25 @@ TEST_F(WheelJackAndWrench, TheChildJacksTheRealCarUpAndUnscrewsEveryBolt) {
         if (write.name == "SoundVolume" && write.decibels < -9) ++muffled;
     }
     EXPECT_EQ(muffled, 1);
+
+    // The visit's end clears the steps: every part is back where it was built, the car's bolts show again, and the
+    // jack's and wrench's Play stay set.
+    Module().ClearModule();
+    EXPECT_TRUE(jack->Step.Play);
+    EXPECT_TRUE(wrench->Step.Play);
+    EXPECT_NEAR(jack->Jack.Plate->GetTransform().LocalPosition().y, game::JackPicture::kPlateRest.y, 1e-6f);
+    EXPECT_NEAR(jack->Up.OffsetUpJack(), j, 1e-6f);
+    EXPECT_NEAR(jack->Up.OffsetUpEntity(), c, 1e-6f);
+    EXPECT_NEAR(jack->Handle.GetTransform().Position().x, jack->Roll._startPos.x, 1e-5f);
+    EXPECT_FALSE(copy->Root->ActiveSelf());
+    for (const EBoltTargetModel& bolt : window.RemovableWheelModel.TargetItem) {
+        EXPECT_TRUE(bolt.TargetBolt->ActiveSelf());
+    }
+    for (const auto& holder : wrench->Bolts._boltParent) EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_NEAR(window.RemovableWheelModel.TargetGroup->GetTransform().EulerAngles().z, 0, 1e-4f);
+    EXPECT_NEAR(wrench->Wrench.GetTransform().Position().y, wrench->Wrench.StartPos.y, 1e-5f);
+    EXPECT_EQ(wrench->Dimmer._bgSprite->SortingOrder(), SubBGFadeComponent::kRestOrder);
+    EXPECT_FLOAT_EQ(wrench->Dimmer._bgSprite->GetColor().a, 0);
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
+#include "game/stations/mechanical/wheel/DimmerBuilder.h"
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
 #include "game/stations/mechanical/wheel/EJackRemoveComponent.h"
 #include "game/stations/mechanical/wheel/ERemovableWheelComponent.h"
+#include "game/stations/mechanical/wheel/JackStepBuilder.h"
 #include "game/stations/mechanical/wheel/SubBGFadeComponent.h"
 #include "game/stations/mechanical/wheel/SubDraggableWrenchComponent.h"
 #include "game/stations/mechanical/wheel/SubJackUpComponent.h"
@@ -514,6 +516,18 @@ TEST_F(WheelParts, EveryCarCarriesTheWheelPartsAndFramedWheelViews) {
         Engine().Destroy(root);
         Step();
     }
+}
+
+// A jack whose wheels would turn backwards while it is dragged is refused: its wraps could not be counted.
+TEST_F(WheelParts, TheJackBuilderRefusesWheelsThatTurnTheWrongWay) {
+    GameObject& station = Create("Station");
+    SpriteRenderer& backdrop = BuildDimmerBackdrop(Engine(), station.GetTransform());
+    for (float unit : {0.0f, 90.0f}) {
+        JackStepLayout layout;
+        layout.UnitAnimation = unit;
+        EXPECT_THROW(BuildJackStep(Engine(), station.GetTransform(), backdrop, layout), std::invalid_argument);
+    }
+    EXPECT_NO_THROW(BuildJackStep(Engine(), station.GetTransform(), backdrop));
 }
 
 }  // namespace

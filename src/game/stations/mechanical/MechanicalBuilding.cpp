@@ -26,4 +26,19 @@ engine::SpriteRenderer& MechanicalBuilding::Sprite(engine::Engine& engine, const
     return Picture(engine, Object(engine, name, parent, at), sprite, order);
 }
 
+engine::ParticleSystem& MechanicalBuilding::Puff(engine::Engine& engine, const std::string& name,
+                                                 engine::Transform& parent, int order) {
+    auto& puff = Object(engine, name, parent).AddComponent<engine::ParticleSystem>();
+    puff.PlayOnAwake = false;
+    puff.Looping = false;
+    puff.Duration = 0.3f;
+    puff.StartLifetime = 0.5f;
+    puff.RateOverTime = 40;
+    puff.StartSize = 0.15f;
+    puff.StartSpeed = 1.5f;
+    puff.StartColor = engine::ParticleColor(engine::Color{0.85f, 0.85f, 0.8f, 0.8f});
+    puff.SetSortingOrder(order);
+    return puff;
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Vec.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractSubModuleComponent.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
@@ -22,6 +23,9 @@ struct MechanicalBuilding {
     // A new child object with a picture.
     static engine::SpriteRenderer& Sprite(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                                           engine::Vec3 at, const std::string& sprite, int order);
+    // A short dust puff on a new child, played by the step that places it: a 0.3 s burst of small particles.
+    static engine::ParticleSystem& Puff(engine::Engine& engine, const std::string& name, engine::Transform& parent,
+                                        int order);
     // Adds a part to the object, in use or not, and lists it in the provider.
     template <class T>
     static T& Part(engine::GameObject& object, SubModuleProvider& provider, bool used = true) {

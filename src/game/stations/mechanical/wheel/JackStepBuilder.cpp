@@ -75,15 +75,7 @@ JackObjects BuildObjects(engine::Engine& engine, engine::Transform& step, const 
     jack.Silhouette = &Build::Sprite(engine, "JackSilhouette", step, {}, "mech_jack_silhouette", kStepStyle.Front - 1);
     jack.Silhouette->SetColor({1, 1, 1, 0.5f});
     jack.Silhouette->GetGameObject().SetActive(false);
-    jack.Puff = &Build::Object(engine, "JackPuff", step).AddComponent<engine::ParticleSystem>();
-    jack.Puff->PlayOnAwake = false;
-    jack.Puff->Looping = false;
-    jack.Puff->Duration = 0.3f;
-    jack.Puff->StartLifetime = 0.6f;
-    jack.Puff->RateOverTime = 40;
-    jack.Puff->StartSize = 0.15f;
-    jack.Puff->StartSpeed = 1.5f;
-    jack.Puff->StartColor = engine::ParticleColor(engine::Color{0.8f, 0.8f, 0.75f, 0.8f});
+    jack.Puff = &Build::Puff(engine, "JackPuff", step, kStepStyle.Front + 2);
     jack.Model.DraggebleObj = &root;
     jack.Model.TopPanelJack = jack.Picture.Plate;
     jack.Model.BottomPanelJack = jack.Picture.Base;

@@ -62,19 +62,6 @@ SubBoltFlyComponent& AddBoltFly(engine::Engine& engine, engine::GameObject& host
     return fly;
 }
 
-engine::ParticleSystem& Puff(engine::Engine& engine, engine::Transform& step) {
-    auto& puff = Build::Object(engine, "WrenchPuff", step).AddComponent<engine::ParticleSystem>();
-    puff.PlayOnAwake = false;
-    puff.Looping = false;
-    puff.Duration = 0.3f;
-    puff.StartLifetime = 0.5f;
-    puff.RateOverTime = 40;
-    puff.StartSize = 0.15f;
-    puff.StartSpeed = 1.5f;
-    puff.SetSortingOrder(kWrenchOrder + 1);
-    return puff;
-}
-
 }  // namespace
 
 WrenchStep BuildWrenchStep(engine::Engine& engine, engine::Transform& parent, engine::SpriteRenderer& backdrop,
@@ -84,7 +71,7 @@ WrenchStep BuildWrenchStep(engine::Engine& engine, engine::Transform& parent, en
     auto& provider = host.AddComponent<SubModuleProvider>();
     step._subProvider = &provider;
     step._rotateOffset = layout.RotateOffset;
-    step._effect = &Puff(engine, host.GetTransform());
+    step._effect = &Build::Puff(engine, "WrenchPuff", host.GetTransform(), kWrenchOrder + 1);
     auto& wrench = AddWrench(engine, host.GetTransform(), provider, layout);
     auto& fly = AddBoltFly(engine, host, provider, layout);
     auto& dimmer = AddDimmer(host, provider, backdrop, layout.DimmerUsed);
