@@ -57,6 +57,17 @@ struct WheelSceneOptions {
     game::JackStepLayout Jack;
     game::WrenchStepLayout Wrench;
     game::JackCopyLayout Copy;
+
+    static WheelSceneOptions JackOnly() {
+        WheelSceneOptions options;
+        options.WithWrench = false;
+        return options;
+    }
+    static WheelSceneOptions WrenchOnly() {
+        WheelSceneOptions options;
+        options.WithJack = false;
+        return options;
+    }
 };
 
 // The real game scene with the test stage as its only stage (under ModuleSystem, named "WheelTest"), holding the

@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "SkeletonNames.h"
+#include "WashChecks.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/SceneManager.h"
@@ -101,7 +102,10 @@ void AssetValidator::CheckBuilt(engine::GameObject& root) {
 
 void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
     for (const char* name : kCarTemplates) {
-        if (engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform())) CheckBuilt(*car);
+        engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform());
+        if (!car) continue;
+        CheckBuilt(*car);
+        for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
     }
 }
 
@@ -137,6 +141,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         }
     }
     CheckBuilt(game::BuildGenerationSystem(_engine, at));
+    engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
+    CheckBuilt(washTools);
+    for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 

@@ -48,7 +48,7 @@ TEST_F(WheelSteps, TheWrenchTakesEachBoltInTurnAndTheGroupBringsTheNextOne) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.bolts) + " bolts");
         Restart();
-        Build({.WithJack = false});
+        Build(testing_support::WheelSceneOptions::WrenchOnly());
         Heard("KeyRemove");
         size_t voicesBefore = VoiceClips().size();
         StartVisit();
@@ -88,7 +88,7 @@ TEST_F(WheelSteps, TheJackArrivesOnceBySilhouetteOrByDistance) {
     for (Row row : {Row{"by distance", 0}, Row{"by the silhouette", 2.5f}}) {
         SCOPED_TRACE(row.name);
         Restart();
-        Build({.WithWrench = false});
+        Build(testing_support::WheelSceneOptions::JackOnly());
         StartVisit();
         auto& anchors = CarPart<EDiscardWheelComponent>();
         anchors.EndPosJackFrame->SetPosition(anchors.EndPosJackFrame->Position() + Vec3{row.silhouetteOffset, 0, 0});
@@ -114,7 +114,7 @@ TEST_F(WheelSteps, TheJackArrivesOnceBySilhouetteOrByDistance) {
 
 // Released before it is in place, the jack goes home in 0.5 s with its drag collider off, then takes a drag again.
 TEST_F(WheelSteps, AJackReleasedEarlyGoesHomeAndCanBeDraggedAgain) {
-    Build({.WithWrench = false});
+    Build(testing_support::WheelSceneOptions::JackOnly());
     StartVisit();
     WaitForTheJack();
     Transform& handle = jack->Handle.GetTransform();
@@ -141,7 +141,7 @@ TEST_F(WheelSteps, TheStagesAndPumpsDecideWhenTheJackStepEnds) {
     for (Row row : {Row{1, 3, 0}, Row{2, 1, 1}, Row{2, 2, 2}}) {
         SCOPED_TRACE(testing::Message() << row.stages << " stages, " << row.pumps << " pumps");
         Restart();
-        testing_support::WheelSceneOptions options{.WithWrench = false};
+        auto options = testing_support::WheelSceneOptions::JackOnly();
         options.Jack.Stages = row.stages;
         options.Jack.Pumps = row.pumps;
         Build(options);

@@ -17,6 +17,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
@@ -92,6 +93,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildEffects();
     RegisterComponents();
     BuildWheelCarParts(_engine, *_root, _layout);
+    BuildCarStagePoints(_engine, *_root);
     return *_root;
 }
 
