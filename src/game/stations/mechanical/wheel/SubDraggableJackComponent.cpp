@@ -8,8 +8,8 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/IAudioSourceProvider.h"
-#include "game/stations/mechanical/StationLinks.h"
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
+#include "game/stations/tools/PartContext.h"
 
 namespace game {
 
@@ -34,16 +34,16 @@ void SubDraggableJackComponent::StartSubComponent() {
     _startPos = handle.Position();
     if (engine::Transform* second = _jackMovable.Get()) _startPosSecond = second->Position();
     JackDarggableModel::Switch(_jackModel.DraggableCollider, true);
-    _audioSystem = StationLinks::Audio(*this);
-    if (EntityBaseModel* car = StationLinks::Car(*this)) _entity = &car->GetTransform();
-    if (auto* groups = StationLinks::CarComponent<ESelectParentElementComponent>(*this)) {
+    _audioSystem = PartContext::Audio(*this);
+    if (EntityBaseModel* car = PartContext::Car(*this)) _entity = &car->GetTransform();
+    if (auto* groups = PartContext::CarComponent<ESelectParentElementComponent>(*this)) {
         _target = GroupRoot(groups->TargetJackModelElement);
     }
-    auto* views = StationLinks::CarComponent<ESelectChangeItem>(*this);
+    auto* views = PartContext::CarComponent<ESelectChangeItem>(*this);
     if (ESelectChangeModel* view = views ? views->GetModel(ModuleType::RemoveModule) : nullptr) {
         _frame = &view->GetTransform();
     }
-    auto* anchors = StationLinks::CarComponent<EDiscardWheelComponent>(*this);
+    auto* anchors = PartContext::CarComponent<EDiscardWheelComponent>(*this);
     engine::Transform* end = anchors ? anchors->EndPosJackFrame.Get() : nullptr;
     if (engine::SpriteRenderer* silhouette = _jackModel.Silhouette.Get(); silhouette && end) {
         silhouette->GetTransform().SetPosition(end->Position());

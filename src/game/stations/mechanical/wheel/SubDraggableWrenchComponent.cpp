@@ -6,7 +6,7 @@
 #include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/IAudioSourceProvider.h"
-#include "game/stations/mechanical/StationLinks.h"
+#include "game/stations/tools/PartContext.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ constexpr float kKeyRest = 90;
 }  // namespace
 
 void SubDraggableWrenchComponent::StartSubComponent(engine::GameObject* targetObject) {
-    _audioSystem = StationLinks::Audio(*this);
+    _audioSystem = PartContext::Audio(*this);
     if (AudioSystemProvider* audio = _audioSystem.Get()) audio->PlaySoundEffect(AudioKey::Metal_5, 0.5f);
     Switch(_collider, true);
     ArrowFade();

@@ -2,14 +2,14 @@
 
 #include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
-#include "game/stations/mechanical/StationLinks.h"
+#include "game/stations/tools/PartContext.h"
 
 namespace game {
 
 void SubJackEndMoveComponent::SetJack() {
     engine::GameObject* jack = _jack.Get();
     if (!IsUsed || !jack) return;
-    auto* groups = StationLinks::CarComponent<ESelectParentElementComponent>(*this);
+    auto* groups = PartContext::CarComponent<ESelectParentElementComponent>(*this);
     if (engine::GameObject* point = groups ? groups->TargetJackModelElement.ParentObject.Get() : nullptr) {
         engine::Vec3 at = point->GetTransform().Position();
         engine::Transform& t = jack->GetTransform();

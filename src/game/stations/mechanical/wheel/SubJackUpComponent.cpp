@@ -4,8 +4,8 @@
 
 #include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
-#include "game/stations/mechanical/StationLinks.h"
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
+#include "game/stations/tools/PartContext.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ engine::Transform* SubJackUpComponent::Plate() const {
 }
 
 engine::Transform* SubJackUpComponent::CarRoot() const {
-    EntityBaseModel* car = StationLinks::Car(*this);
+    EntityBaseModel* car = PartContext::Car(*this);
     return car ? &car->GetTransform() : nullptr;
 }
 
@@ -52,7 +52,7 @@ void SubJackUpComponent::StartSubComponent(std::function<void()> onComplete) {
     _startTopJackPos = JackPos();
     engine::Transform* lines = _jackLines.Get();
     if (lines) lines->SetLocalScale(Stretched(0));
-    auto* anchors = StationLinks::CarComponent<EDiscardWheelComponent>(*this);
+    auto* anchors = PartContext::CarComponent<EDiscardWheelComponent>(*this);
     _offsetCar = (anchors ? WorldY(anchors->CarFrame) : 0) + _offsetUpEntity;
     if (!IsUsed || !anchors) {
         if (onComplete) onComplete();
@@ -76,7 +76,7 @@ void SubJackUpComponent::StartSubComponent(std::function<void()> onComplete) {
 
 void SubJackUpComponent::UpJack() {
     CaptureAuthored();
-    if (AudioSystemProvider* audio = StationLinks::Audio(*this)) {
+    if (AudioSystemProvider* audio = PartContext::Audio(*this)) {
         audio->PlaySoundEffect(AudioKey::gear_drill_windup_13, 0.5f);
     }
     engine::Transform* plate = Plate();
@@ -88,7 +88,7 @@ void SubJackUpComponent::UpJack() {
     if (engine::Transform* car = CarRoot())
         _upSequence.Insert(0, engine::Tween::MoveY(*this, *car, _offsetUpEntity, 0.3f));
     if (lines) _upSequence.Insert(0, engine::Tween::Scale(*this, *lines, Stretched(e), 0.3f));
-    auto* anchors = StationLinks::CarComponent<EDiscardWheelComponent>(*this);
+    auto* anchors = PartContext::CarComponent<EDiscardWheelComponent>(*this);
     if (engine::Transform* frame = anchors ? anchors->CarFrame.Get() : nullptr) {
         _upSequence.Insert(0, engine::Tween::MoveY(*this, *frame, _offsetCar, 0.3f));
     }

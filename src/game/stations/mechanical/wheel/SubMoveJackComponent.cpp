@@ -4,16 +4,16 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESelectChangeItem.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/IAudioSourceProvider.h"
-#include "game/stations/mechanical/StationLinks.h"
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
+#include "game/stations/tools/PartContext.h"
 
 namespace game {
 
 void SubMoveJackComponent::Move(std::function<void()> onComplete, std::function<void()> onDelay) {
-    if (AudioSystemProvider* audio = StationLinks::Audio(*this); audio && audio->Effects()) {
+    if (AudioSystemProvider* audio = PartContext::Audio(*this); audio && audio->Effects()) {
         audio->Effects()->PlayAudioSource(AudioKey::rolling, false, 0.5f);
     }
-    auto* anchors = StationLinks::CarComponent<EDiscardWheelComponent>(*this);
+    auto* anchors = PartContext::CarComponent<EDiscardWheelComponent>(*this);
     engine::GameObject* second = _movableObjectSecond.Get();
     if (engine::Transform* start = anchors ? anchors->StartPosJackFrame.Get() : nullptr; start && second) {
         second->GetTransform().SetPosition(start->Position());
@@ -31,8 +31,8 @@ void SubMoveJackComponent::Move(std::function<void()> onComplete, std::function<
 }
 
 void SubMoveJackComponent::BuildRoll(engine::Transform& body, std::function<void()> onComplete) {
-    auto* anchors = StationLinks::CarComponent<EDiscardWheelComponent>(*this);
-    auto* views = StationLinks::CarComponent<ESelectChangeItem>(*this);
+    auto* anchors = PartContext::CarComponent<EDiscardWheelComponent>(*this);
+    auto* views = PartContext::CarComponent<ESelectChangeItem>(*this);
     ESelectChangeModel* view = views ? views->GetModel(ModuleType::RemoveModule) : nullptr;
     engine::Transform* frame = view ? view->Frame.Get() : nullptr;
     engine::Transform* middle = anchors ? anchors->MiddlePosJackFrame.Get() : nullptr;
