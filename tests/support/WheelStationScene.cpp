@@ -99,6 +99,8 @@ void WheelStationScene::Build(const WheelSceneOptions& options) {
             module.Wrench = &wrench->Step;
         }
         object.SetActive(false);
+        // The test stage stands in for the visit's stages: the visit starts on it.
+        modules->_allModulesList.clear();
         modules->_allModulesList.emplace_back(&module);
         _module = &module;
         _audio = dynamic_cast<AudioSystemProvider*>(

@@ -70,9 +70,10 @@ struct WheelSceneOptions {
     }
 };
 
-// The real game scene with the test stage as its only stage (under ModuleSystem, named "WheelTest"), holding the
-// steps the wheel station's builders make, a shared dimmer and a jack copy. StartVisit starts a visit with the real
-// car of a type; the stage then starts at once. Frames are 0.02 s; gestures go through the game driver.
+// The real game scene with the test stage, "WheelTest" under ModuleSystem, as its only stage in place of the
+// visit's own, holding the steps the wheel station's builders make, a shared dimmer and a jack copy. StartVisit
+// starts a visit with the real car of a type; the stage then starts at once. Frames are 0.02 s; gestures go through
+// the game driver.
 class WheelStationScene : public HeadlessEngine {
 protected:
     void Build(const WheelSceneOptions& options = {});
