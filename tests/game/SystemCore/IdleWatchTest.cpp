@@ -76,8 +76,14 @@ TEST_F(IdleInput, AxesKeysAndHeldFingersCount) {
         {"W (Vertical)", [](GameDriver& d) { d.KeyDown(Key::W); }, [](GameDriver& d) { d.KeyUp(Key::W); }, true},
         {"any other key", [](GameDriver& d) { d.KeyDown(Key::Space); }, [](GameDriver& d) { d.KeyUp(Key::Space); },
          true},
-        {"a finger held still", [](GameDriver& d) { d.PointerDown(0, {100, 100}); },
-         [](GameDriver& d) { d.PointerUp(0, {100, 100}); }, true},
+        {"a finger held still",
+         [](GameDriver& d) {
+             d.PointerDown(0, {100, 100});
+         },
+         [](GameDriver& d) {
+             d.PointerUp(0, {100, 100});
+         },
+         true},
     };
     auto& probe = Create("Probe").AddComponent<InputProbe>();
     GameDriver driver(Engine());

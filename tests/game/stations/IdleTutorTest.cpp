@@ -199,7 +199,8 @@ TEST_F(IdleTutor, TheGoalStopsTheHintAndDisarms) {
     };
     Tutor()._timeBeforeShowing = 1;
     StartAirGun();
-    for (Row row : {Row{"no hint", false, false, 1}, Row{"a hint", true, false, 1}, Row{"a held gun", false, true, 0}}) {
+    for (Row row :
+         {Row{"no hint", false, false, 1}, Row{"a hint", true, false, 1}, Row{"a held gun", false, true, 0}}) {
         SCOPED_TRACE(row.name);
         offTutor = 0;
         bool earlier = false;

@@ -52,9 +52,8 @@ TEST_F(TutorKitParts, TheMoverRepeatsItsDemonstrationOnTime) {
         size_t begins, ends;
         enum { AtStart, Between, AtEnd } hand;
     };
-    const Sample samples[] = {{0.46, 1, 0, Sample::AtStart}, {1.25, 1, 0, Sample::Between},
-                              {2.1, 1, 1, Sample::AtEnd},    {3.46, 1, 1, Sample::AtEnd},
-                              {3.6, 2, 1, Sample::Between},  {5.1, 2, 2, Sample::AtEnd}};
+    const Sample samples[] = {{0.46, 1, 0, Sample::AtStart}, {1.25, 1, 0, Sample::Between}, {2.1, 1, 1, Sample::AtEnd},
+                              {3.46, 1, 1, Sample::AtEnd},   {3.6, 2, 1, Sample::Between},  {5.1, 2, 2, Sample::AtEnd}};
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.at);
         StepSeconds(s.at - (Now() - t0));
@@ -113,12 +112,24 @@ TEST_F(TutorKitParts, StartAndEndPointsMoveAndThePathFollows) {
     };
     const Row rows[] = {
         {"start to a transform", [&](SubTutorMoveComponent& m) { m.SetStart(at); }, false, {1, 5, 0}},
-        {"start to a point, y kept", [](SubTutorMoveComponent& m) { m.SetStart({2, 9, 0}, false); }, false, {2, 5, 0}},
+        {"start to a point, y kept",
+         [](SubTutorMoveComponent& m) {
+             m.SetStart({2, 9, 0}, false);
+         },
+         false,
+         {2, 5, 0}},
         {"start to three floats", [](SubTutorMoveComponent& m) { m.SetStart(-1, 4, 0, true); }, false, {-1, 4, 0}},
         {"end to a transform", [&](SubTutorMoveComponent& m) { m.SetEndPosition(at); }, true, {1, 5, 0}},
-        {"end to three floats, y kept", [](SubTutorMoveComponent& m) { m.SetEndPosition(6, -8, 0, false); }, true,
+        {"end to three floats, y kept",
+         [](SubTutorMoveComponent& m) { m.SetEndPosition(6, -8, 0, false); },
+         true,
          {6, 5, 0}},
-        {"end to a point", [](SubTutorMoveComponent& m) { m.SetEndPosition({5, 1, 0}, true); }, true, {5, 1, 0}},
+        {"end to a point",
+         [](SubTutorMoveComponent& m) {
+             m.SetEndPosition({5, 1, 0}, true);
+         },
+         true,
+         {5, 1, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -259,7 +270,8 @@ TEST_F(TutorKitParts, TheGhostJetStretchesToItsPointAndCloses) {
     Transform& nozzle = ToolBuilding::Object(Engine(), "Nozzle", jet.GetTransform(), {1, 1, 0}).GetTransform();
     auto& front = ToolBuilding::Object(Engine(), "Front", nozzle).AddComponent<LineRenderer>();
     auto& back = ToolBuilding::Object(Engine(), "Back", nozzle).AddComponent<LineRenderer>();
-    for (LineRenderer* line : {&front, &back}) line->SetPositions({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+    for (LineRenderer* line : {&front, &back})
+        line->SetPositions({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
     front.SetSortingOrder(23);
     SkeletonRig splash = BuildSkeletonRig(Engine(), "Splash", &jet.GetTransform(), "s", SkeletonSpace::World);
     splash.Object->SetActive(false);

@@ -114,6 +114,17 @@ TutorScene::TutorScene() {
     _tokens.push_back(Handle().OffTutor.Add([this] { ++offTutor; }));
 }
 
+void TutorScene::Rebuild() {
+    _tokens.clear();
+    kit.reset();
+    air.reset();
+    Restart();
+    Build([this](engine::Engine& e, testing_support::ToolModule& module) { BuildStation(e, module); });
+    onTutor = offTutor = 0;
+    _tokens.push_back(Handle().OnTutor.Add([this] { ++onTutor; }));
+    _tokens.push_back(Handle().OffTutor.Add([this] { ++offTutor; }));
+}
+
 void TutorScene::BuildStation(engine::Engine& e, testing_support::ToolModule& module) {
     auto& components = module.GetGameObject().AddComponent<ModuleComponentProvider>();
     components._module = &module;
@@ -130,7 +141,8 @@ void TutorScene::BuildStation(engine::Engine& e, testing_support::ToolModule& mo
     GameObject& p = e.CreateGameObject("Pick", &module.GetTransform());
     auto& pickStep = p.AddComponent<PickStep>();
     pickStep._subProvider = &p.AddComponent<SubModuleProvider>();
-    for (Vec3 at : kTargets) pickStep.Targets.emplace_back(&ToolBuilding::Object(e, "Target", p.GetTransform(), at).GetTransform());
+    for (Vec3 at : kTargets)
+        pickStep.Targets.emplace_back(&ToolBuilding::Object(e, "Target", p.GetTransform(), at).GetTransform());
     _pickStep = &pickStep;
 
     GameObject& t = e.CreateGameObject("Tutor", &module.GetTransform());

@@ -65,6 +65,9 @@ protected:
 
     TutorScene();
 
+    // A new engine with the scene built afresh.
+    void Rebuild();
+
     TestTutorComponent& Tutor() const { return *_tutor.Get(); }
     AirGunStep& AirStep() const { return *_airStep.Get(); }
     PickStep& Pick() const { return *_pickStep.Get(); }

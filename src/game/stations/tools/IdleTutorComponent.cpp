@@ -29,6 +29,10 @@ const TutorStage* IdleTutorComponent::Stage(int type) const {
     return type >= 0 && type < StageCount() ? &_stages[type] : nullptr;
 }
 
+AudioSystemProvider* IdleTutorComponent::AudioSystem() const {
+    return _audioSystem.Get();
+}
+
 const TutorItemInfo* IdleTutorComponent::CurrentItem() const {
     return _type >= 0 && _type < static_cast<int>(_item.size()) ? &_item[_type] : nullptr;
 }
@@ -132,7 +136,7 @@ void IdleTutorComponent::RaiseItem(int renderer, int offset) {
 }
 
 void IdleTutorComponent::Voice(VoiceKey key) {
-    AudioSystemProvider* audio = _audioSystem.Get();
+    AudioSystemProvider* audio = AudioSystem();
     if (_tutorVoice && audio) audio->PlayRandomVoice({key}, true, 1);
 }
 
@@ -151,7 +155,8 @@ void IdleTutorComponent::SetHose() {
 }
 
 void IdleTutorComponent::SetHint(std::function<void()> onComplete) {
-    if (auto* hint = Part<SubTutorHintComponent>()) hint->SetHintFade(onComplete ? Guarded(std::move(onComplete)) : nullptr);
+    if (auto* hint = Part<SubTutorHintComponent>())
+        hint->SetHintFade(onComplete ? Guarded(std::move(onComplete)) : nullptr);
 }
 
 void IdleTutorComponent::SetHintFade() {

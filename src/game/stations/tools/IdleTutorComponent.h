@@ -112,7 +112,7 @@ protected:
     }
     AbstractModuleModel* Module() const { return _module.Get(); }
     // Fetched when a stage is armed; null before. Valid within the current call.
-    AudioSystemProvider* AudioSystem() const { return _audioSystem.Get(); }
+    AudioSystemProvider* AudioSystem() const;
     // The current stage's ghost tool, or null.
     const TutorItemInfo* CurrentItem() const;
     // Renderer `renderer` of the current stage's ghost tool to OrderItemMax + `offset`.

@@ -1,22 +1,15 @@
 #include "game/stations/tools/SubTutorBrushRotateComponent.h"
 
+#include "game/stations/tools/BrushFrames.h"
+
 namespace game {
 
 void SubTutorBrushRotateComponent::SetBrushRotate() {
     if (!IsUsed) return;
     _sequence.Kill();
-    _sequence = engine::Sequence::Create(*this)
-                    .AppendInterval(_brushMaxSpeed)
-                    .AppendCallback([this] { NextFrame(); })
-                    .SetLoops(-1, engine::LoopType::Restart);
-}
-
-void SubTutorBrushRotateComponent::NextFrame() {
-    if (_brushSprites.empty()) return;
-    _brushRotate = (_brushRotate + 1) % static_cast<int>(_brushSprites.size());
-    const engine::Sprite* frame = _brushSprites[_brushRotate];
-    if (engine::SpriteRenderer* head = _brushRender.Get()) head->SetSprite(frame);
-    if (engine::SpriteMask* mask = _brushMask.Get()) mask->SetSprite(frame);
+    _sequence = BrushFrames::Loop(*this, _brushMaxSpeed, [this] {
+        BrushFrames::Next(_brushRotate, _brushSprites, _brushRender.Get(), _brushMask.Get());
+    });
 }
 
 void SubTutorBrushRotateComponent::BrushStop() {

@@ -30,8 +30,6 @@ public:
     int Frame() const { return _brushRotate; }
 
 private:
-    void NextFrame();
-
     engine::Sequence _sequence;
     int _brushRotate = 0;
 };

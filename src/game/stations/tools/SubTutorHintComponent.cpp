@@ -25,7 +25,8 @@ void SubTutorHintComponent::SetHintFade(std::function<void()> onComplete) {
     engine::TweenHandle fade = engine::Tween::Float(
         *this, [] { return 0.0f; }, [this](float a) { SetAlpha(a); }, 1, kFade);
     if (onComplete) fade.OnComplete(std::move(onComplete));
-    if (LauncherSkeletonAnimation* hand = _hintAnima.Get()) hand->PlayAnimations(engine::EnumName(Hand::Click_1), false, 1);
+    if (LauncherSkeletonAnimation* hand = _hintAnima.Get())
+        hand->PlayAnimations(engine::EnumName(Hand::Click_1), false, 1);
 }
 
 void SubTutorHintComponent::SetHintFadeMin() {

@@ -151,8 +151,7 @@ void SubTutorMoveComponent::Follow(int index, std::optional<int> ghost, float t,
     }
 }
 
-void SubTutorMoveComponent::Rest(int run, int index, const std::function<void()>& passed,
-                                 std::function<void()> again) {
+void SubTutorMoveComponent::Rest(int run, int index, const std::function<void()>& passed, std::function<void()> again) {
     if (passed) passed();
     if (run != _run) return;
     _coroutine = StartRoutine(CorCol::DelayAction(_animation[index].TimeAfterShowing, std::move(again)));
