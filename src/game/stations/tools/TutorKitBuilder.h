@@ -58,7 +58,8 @@ engine::SpriteRenderer& AddTutorGhost(engine::Engine& engine, engine::Transform&
                                       engine::Vec3 rest, TutorItemInfo& item, TutorKit::TutorHintAnimationInfo& record);
 
 // The ghost tool's hose: a hose (BuildHose) whose end follows `ghost`, its line kept as the ghost tool's line
-// and lowered with it, and its switch part listed in `provider`. Shown by the tutor's SetHose.
+// and lowered with it, and its switch part listed in `provider`. Shown by the tutor's SetHose. Lay it along the
+// station's own hose, which hides it while it rests.
 SubHoseRender& AddTutorGhostHose(engine::Engine& engine, engine::Transform& parent, SubModuleProvider& provider,
                                  const HoseLayout& layout, engine::Transform& ghost, TutorItemInfo& item);
 
