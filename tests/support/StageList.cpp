@@ -5,9 +5,12 @@
 
 namespace testing_support {
 
-game::ModuleSystem& SceneModules(engine::Scene& scene) {
+game::ModuleSystem& ModulesWithoutStages(engine::Scene& scene) {
     for (engine::GameObject* root : scene.Roots()) {
-        if (auto* modules = root->GetComponentInChildren<game::ModuleSystem>(true)) return *modules;
+        auto* modules = root->GetComponentInChildren<game::ModuleSystem>(true);
+        if (!modules) continue;
+        modules->_allModulesList.clear();
+        return *modules;
     }
     throw std::logic_error("the scene has no module system");
 }

@@ -9,8 +9,9 @@
 
 namespace testing_support {
 
-// The module system of a game scene being built (after BuildGameScene), where a test puts its stages.
-game::ModuleSystem& SceneModules(engine::Scene& scene);
+// The module system of a game scene being built (after BuildGameScene), its stage list emptied of the visit's
+// stages for a test to put its own there.
+game::ModuleSystem& ModulesWithoutStages(engine::Scene& scene);
 
 // A copy of a registered stage template under the module system, appended to its stage list. The reference lives
 // as long as the copy.

@@ -111,6 +111,13 @@ struct LineParser {
     bool NoArguments() { return rest.empty() || Fail("this command takes no arguments"); }
     bool LogText() { return Text(cmd.text, "a text to look for in the log"); }
     bool File() { return Text(cmd.text, "'screenshot FILE'"); }
+    bool SetClock() {
+        auto n = Number(rest);
+        if (!n) return Expected("'set-clock SECONDS' (seconds since 2000-01-01 00:00 UTC)");
+        cmd.seconds = *n;
+        return true;
+    }
+    bool ExpectText();
 
     bool Parse(std::string_view op);
 };
@@ -159,6 +166,15 @@ bool LineParser::DragPath() {
     return true;
 }
 
+bool LineParser::ExpectText() {
+    size_t sep = rest.find(" has ");
+    if (sep == std::string_view::npos) return Expected("'expect-text PATH has TEXT'");
+    cmd.path = std::string(Trim(rest.substr(0, sep)));
+    cmd.text = std::string(Trim(rest.substr(sep + 5)));
+    if (cmd.path.empty() || cmd.text.empty()) return Expected("'expect-text PATH has TEXT'");
+    return true;
+}
+
 bool LineParser::Parse(std::string_view op) {
     struct Entry {
         std::string_view name;
@@ -179,6 +195,9 @@ bool LineParser::Parse(std::string_view op) {
         {"expect-log", ScriptOp::ExpectLog, &LineParser::LogText},
         {"expect-no-log", ScriptOp::ExpectNoLog, &LineParser::LogText},
         {"screenshot", ScriptOp::Screenshot, &LineParser::File},
+        {"set-clock", ScriptOp::SetClock, &LineParser::SetClock},
+        {"kill", ScriptOp::Kill, &LineParser::NoArguments},
+        {"expect-text", ScriptOp::ExpectText, &LineParser::ExpectText},
     };
     for (const Entry& e : kCommands) {
         if (e.name != op) continue;
@@ -201,7 +220,9 @@ const char* Script::Usage() {
            "                                 moving object\n"
            "  hold PATH SECONDS              press on an object and keep the finger still\n"
            "  key NAME | pause | resume      a key press; the application's pause and resume\n"
-           "  expect-log TEXT | expect-no-log TEXT | screenshot FILE.png\n";
+           "  expect-log TEXT | expect-no-log TEXT | screenshot FILE.png\n"
+           "  expect-text PATH has TEXT      the text shown on the object contains TEXT\n"
+           "  set-clock SECONDS | kill       the wall clock (seconds since 2000-01-01 UTC); end the process at once\n";
 }
 
 std::optional<Script> Script::Parse(std::string_view text, std::string_view fileName, std::string& error) {

@@ -24,17 +24,20 @@ enum class ScriptOp {
     Resume,
     ExpectLog,
     ExpectNoLog,
-    Screenshot
+    Screenshot,
+    SetClock,
+    Kill,
+    ExpectText,
 };
 
 struct ScriptCommand {
     int line = 0;
     ScriptOp op = ScriptOp::Wait;
-    std::string path;             // tap, drag (from), hold
+    std::string path;             // tap, drag (from), hold, expect-text
     std::string target;           // drag (to)
-    std::string text;             // expect-log, expect-no-log, screenshot
+    std::string text;             // expect-log, expect-no-log, screenshot, expect-text
     Vec2 from, to;                // tap-at (from), drag-at
-    double seconds = 0;           // wait, drag, drag-at, hold; drag-path's move
+    double seconds = 0;           // wait, drag, drag-at, hold, set-clock; drag-path's move
     double hold = 0;              // drag-path
     std::vector<DragStop> stops;  // drag-path
     engine::Key key = engine::Key::Escape;
@@ -46,10 +49,13 @@ struct ScriptCommand {
 //   drag PATH to PATH [SECONDS]   drag-at X1 Y1 X2 Y2 [SECONDS] hold PATH SECONDS
 //   key NAME                      pause                         resume
 //   expect-log TEXT               expect-no-log TEXT            screenshot FILE
+//   set-clock SECONDS             kill                          expect-text PATH has TEXT
 //   drag-path [hold SECONDS] [move SECONDS] STOP; STOP[; STOP ...]
 //
 // Paths and texts run to the end of the line (so they may hold spaces and '#'); drag's optional SECONDS
-// (default 0.5) is a number after the second path. Coordinates are world units.
+// (default 0.5) is a number after the second path. Coordinates are world units. set-clock sets the wall clock to
+// SECONDS since 2000-01-01 00:00 UTC (the steady clock goes on); kill ends the process as the system would, with
+// no pause, quit or flush; expect-text looks for TEXT in the text shown on the active object at PATH.
 //
 // drag-path moves one finger along its stops: down at the first, then one move a frame to each next stop over
 // `move` seconds (default 0.5), holding `hold` seconds (default 0) at every stop, the first and the last included;

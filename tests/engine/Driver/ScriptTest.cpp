@@ -10,6 +10,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Input/PointerEvent.h"
 #include "engine/Physics/BoxCollider2D.h"
+#include "engine/Ui/Text.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -33,11 +34,14 @@ TEST(Script, ParsesEveryCommandWithPathsAndTextsToTheEndOfTheLine) {
         "resume\n"
         "expect-log <color=#FF0000>Paint</color> 95 %\n"
         "expect-no-log Exception in\n"
-        "screenshot out/end.png\n",
+        "screenshot out/end.png\n"
+        "set-clock -7200.5\n"
+        "kill\n"
+        "expect-text Timer/Rest Time has 03:5\n",
         "s.txt", error);
     ASSERT_TRUE(script) << error;
     const auto& c = script->Commands();
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 16u);
     EXPECT_EQ(c[0].line, 3);
     EXPECT_DOUBLE_EQ(c[0].seconds, 2.5);
     EXPECT_EQ(c[1].path, "Game Scene/Start Button");
@@ -53,6 +57,11 @@ TEST(Script, ParsesEveryCommandWithPathsAndTextsToTheEndOfTheLine) {
     EXPECT_EQ(c[8].op, ScriptOp::Pause);
     EXPECT_EQ(c[10].text, "<color=#FF0000>Paint</color> 95 %");
     EXPECT_EQ(c[12].text, "out/end.png");
+    EXPECT_EQ(c[13].op, ScriptOp::SetClock);
+    EXPECT_DOUBLE_EQ(c[13].seconds, -7200.5);
+    EXPECT_EQ(c[14].op, ScriptOp::Kill);
+    EXPECT_EQ(c[15].path, "Timer/Rest Time");
+    EXPECT_EQ(c[15].text, "03:5");
 }
 
 // A path drag's stops are world points or object paths, separated by semicolons; hold and move come first.
@@ -102,6 +111,10 @@ TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
                  "up, down, a-z, 0-9)"},
              Row{"pause now", "s.txt:1: this command takes no arguments"},
              Row{"expect-log", "s.txt:1: expected a text to look for in the log"},
+             Row{"set-clock noon", "s.txt:1: expected 'set-clock SECONDS' (seconds since 2000-01-01 00:00 UTC)"},
+             Row{"kill -9", "s.txt:1: this command takes no arguments"},
+             Row{"expect-text Root/Label 03:5", "s.txt:1: expected 'expect-text PATH has TEXT'"},
+             Row{"expect-text Root/Label has ", "s.txt:1: expected 'expect-text PATH has TEXT'"},
          }) {
         std::string error;
         EXPECT_FALSE(Script::Parse(row.text, "s.txt", error)) << row.text;
@@ -125,6 +138,7 @@ protected:
         button.AddComponent<BoxCollider2D>().SetSize({50, 50});
         button.AddComponent<TapCounter>();
         Create("Hidden", &root.GetTransform()).SetActive(false);
+        Create("Label", &root.GetTransform()).AddComponent<Text>().SetText("Time left: 03:52");
     }
     ScriptResult Run(const std::string& text) {
         std::string error;
@@ -227,6 +241,24 @@ TEST_F(ScriptRun, APathDragToAMissingObjectFailsWithTheFingerLifted) {
     EXPECT_FALSE(Input::PointerHeld(GameDriver::kGesturePointer));
 }
 
+// A headless run keeps, of all its log lines, only the first that holds each text its script expects or forbids,
+// so its memory stays flat over thousands of visits while every expectation is still answered.
+TEST_F(ScriptRun, ACaptureOfTheExpectedTextsKeepsOneLineForEach) {
+    std::string error;
+    auto script = Script::Parse(
+        "tap Root/Button\ntap Root/Button\nexpect-log tapped 2\nexpect-no-log tapped 3\n"
+        "expect-log tapped\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    LogCapture expected({"tapped 2", "tapped 3", "tapped"});
+    for (int i = 0; i < 1000; ++i) Log::Info("a line nobody expects");
+    EXPECT_TRUE(ScriptRunner(driver, expected).Run(*script).ok);
+    EXPECT_EQ(expected.Texts(), (std::vector<std::string>{"tapped 1", "tapped 2"}));
+    EXPECT_FALSE(ScriptRunner(driver, expected)
+                     .Run(*Script::Parse("tap Root/Button\nexpect-no-log tapped 3\n", "t.txt", error))
+                     .ok);
+}
+
 TEST_F(ScriptRun, ScreenshotGoesThroughTheHookOrIsReportedMissing) {
     EXPECT_TRUE(Run("screenshot a.png").ok);
     EXPECT_TRUE(log.Contains("screenshot is not available"));
@@ -238,6 +270,35 @@ TEST_F(ScriptRun, ScreenshotGoesThroughTheHookOrIsReportedMissing) {
     EXPECT_TRUE(Run("screenshot out/a.png").ok);
     EXPECT_EQ(shots, (std::vector<std::string>{"out/a.png"}));
     EXPECT_EQ(Run("screenshot bad.png").message, "s.txt:1: screenshot to bad.png failed");
+}
+
+// A front end's clock hooks: a frame hook that runs for paused frames too, a settable wall clock and a kill that
+// ends the script where it stands.
+TEST_F(ScriptRun, DeviceHooksMoveTheClockAndAKillEndsTheScript) {
+    int frames = 0;
+    std::vector<double> clockSetTo;
+    int kills = 0;
+    driver.BeforeFrame = [&] { ++frames; };
+    driver.SetClock = [&](double seconds) {
+        clockSetTo.push_back(seconds);
+        return true;
+    };
+    driver.Kill = [&] { ++kills; };
+    ScriptResult r = Run("wait 0.1\npause\nwait 0.1\nset-clock 5000\nresume\nkill\ntap Root/Missing\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(clockSetTo, (std::vector<double>{5000}));
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(Run("kill").ok, true);
+    driver.Kill = nullptr;
+    EXPECT_EQ(Run("kill").message, "s.txt:1: kill is not available here");
+}
+
+TEST_F(ScriptRun, ExpectTextLooksAtTheTextShownOnTheObject) {
+    EXPECT_TRUE(Run("expect-text Root/Label has 03:5").ok);
+    EXPECT_EQ(Run("expect-text Root/Label has 04:").message,
+              "s.txt:1: expect-text failed: 'Root/Label' shows \"Time left: 03:52\", not \"04:\"");
+    EXPECT_EQ(Run("expect-text Root/Button has 1").message, "s.txt:1: expect-text failed: 'Root/Button' shows no text");
 }
 
 }  // namespace

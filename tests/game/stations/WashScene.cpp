@@ -35,7 +35,7 @@ void StageBench::CompleteComponents() {
 namespace {
 
 StageBench& AddBench(engine::Engine& e, Scene& scene) {
-    GameObject& object = e.CreateGameObject("WashBench", &testing_support::SceneModules(scene).GetTransform());
+    GameObject& object = e.CreateGameObject("WashBench", &testing_support::ModulesWithoutStages(scene).GetTransform());
     object.SetActive(false);
     auto& bench = object.AddComponent<StageBench>();
     auto& components = object.AddComponent<ModuleComponentProvider>();

@@ -47,7 +47,8 @@ protected:
 };
 
 // The foam and brush goals are ⌈0.85 × N⌉ first contacts. At the foam goal every point fades to full foam, the
-// missed ones included; at the brush goal the points stop counting and the ones not brushed keep their foam.
+// missed ones included; at the brush goal the points stop counting and the ones not brushed keep their foam, with
+// no fade (the leaving brush may still stain them).
 TEST_F(WashStages, FoamAndBrushEndOnTheirShareOfThePoints) {
     struct Row {
         size_t points;
@@ -77,7 +78,6 @@ TEST_F(WashStages, FoamAndBrushEndOnTheirShareOfThePoints) {
             Touch(*Points()[i], BrushSpray());
         }
         EXPECT_EQ(brushGoals, 1);
-        StepSeconds(0.6);
         for (size_t i = 0; i < row.points; ++i) {
             bool brushed = static_cast<int>(i) < row.hits;
             EXPECT_EQ(Points()[i]->FoamType, brushed ? FoamType::Brush : FoamType::Bubble) << "point " << i;

@@ -56,7 +56,7 @@ protected:
         RegisterGame(Engine());
         Engine().Scenes().Register(GameSceneIndex, "Game", [fixedRoute](engine::Engine& e, Scene& s) {
             BuildGameScene(e, s);
-            ModuleSystem& modules = testing_support::SceneModules(s);
+            ModuleSystem& modules = testing_support::ModulesWithoutStages(s);
             if (fixedRoute) testing_support::AppendStage(e, modules, "WashModule");
             testing_support::AppendStage<StubStage>(e, modules, fixedRoute ? "Next" : "Hub",
                                                     ModuleType::ScanningModule);
