@@ -81,6 +81,8 @@ TEST_F(WashRules, AStationThatCannotEndAStepIsNamed) {
              Part<BubbleWashPistolItemComponent>(s, "Foam")._bubleScale = {0, 0};
          },
          "WashModule: BubbleWashPistolItemComponent._bubleScale: must be a range above 0"},
+        {"WashModule", [](GameObject& s) { Part<BrushItemComponent>(s, "Brush")._soapSprite.clear(); },
+         "WashModule: BrushItemComponent._soapSprite: must list pictures"},
         {"WashModule", [](GameObject& s) { Part<BrushItemComponent>(s, "Brush")._percentComplete = 0; },
          "WashModule: BrushItemComponent._percentComplete: must lie in (0, 1]"},
         {"WashModule", [](GameObject& s) { Part<SubWashMicrobeLogicComponent>(s, "Water").IsUsed = false; },

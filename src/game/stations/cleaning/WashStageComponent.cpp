@@ -31,7 +31,7 @@ void WashStageComponent::Clear() {
 
 void WashStageComponent::BeginStage() {
     Play = true;
-    _audioSystem = &ModuleRoot(Module()).GetSystem<AudioSystemProvider>();
+    _audioSystem = &StageAudio(Module());
 }
 
 void WashStageComponent::VoiceBegine(const std::string& key, VoiceKey line) {

@@ -19,7 +19,7 @@
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/Enum/VoiceKey.h"
 #include "game/stations/cleaning/MicrobeInfo.h"
-#include "game/stations/cleaning/StationCar.h"
+#include "game/visit/StageServices.h"
 
 namespace game {
 
@@ -100,11 +100,10 @@ protected:
         ModuleComponentProvider* components = module ? module->ComponentProvider.Get() : nullptr;
         return components ? components->GetModuleComponent<T>() : nullptr;
     }
-    // The client car, and its component of exactly T; each throws std::logic_error when missing.
-    EntityBaseModel& Car() const { return StationCar(Module()); }
+    // The client car's component of exactly T; throws when the car or the component is missing.
     template <class T>
     T& CarPart() const {
-        return StationCarPart<T>(Module());
+        return game::CarPart<T>(Module());
     }
     AbstractModuleModel& Module() const;
     // The audio system fetched by BeginStage, or null. Valid within the current call.
@@ -115,12 +114,6 @@ protected:
         TLogic* logic = FindPart<TLogic>();
         MicrobeInfo* record = logic ? logic->Record() : nullptr;
         if (record && record->CurrentMicrobePoint.empty()) logic->SpawnMicrobe();
-    }
-
-    // A sprite drawn uniformly from the list; null for an empty list.
-    static const engine::Sprite* AnySprite(const std::vector<const engine::Sprite*>& sprites) {
-        if (sprites.empty()) return nullptr;
-        return sprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sprites.size())))];
     }
 
     float _completeEnd = 0;

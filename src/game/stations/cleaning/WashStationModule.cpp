@@ -4,7 +4,6 @@
 #include "engine/Input/Input.h"
 #include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
-#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 
 namespace game {
 
@@ -14,15 +13,15 @@ void WashStationModule::Initialized(AbstractEntityModel* model, AbstarctSystemPr
     engine::Input::SetMultiTouch(false);
     _groups = &CarPart<ESelectParentElementComponent>();
     FetchCarComponents();
-    ModuleComponentProvider& components = Required(ComponentProvider);
+    ModuleComponentProvider& components = Required(ComponentProvider, "component registry");
     components.Initialize();
     FetchComponents(components);
     BuildSteps();
     GetGameObject().SetActive(true);
     if (_form == WashStationForm::OnDemand) {
         IsInitialize = true;
-    } else if (TimerFacade* facade = TimerFacade::Instance().Get()) {
-        facade->AllowBlockGame(false);
+    } else {
+        ForbidTimerBlock();
     }
     StartModule();
     AfterStart();
@@ -31,7 +30,7 @@ void WashStationModule::Initialized(AbstractEntityModel* model, AbstarctSystemPr
 void WashStationModule::NextModule() {
     if (!LastStagePlayed()) ClearUnwashed();
     if (_form == WashStationForm::FixedRoute) {
-        Required(System).NextStage();
+        StageModules(*this).NextStage();
         return;
     }
     BeforeComplete();
@@ -44,17 +43,11 @@ void WashStationModule::ClearModule() {
 }
 
 ESelectParentElementComponent& WashStationModule::Groups() const {
-    return Required(_groups);
+    return Required(_groups, "car's view groups");
 }
 
 void WashStationModule::MarkRepaired() const {
     CarPart<EModelChangeComponent>().ChangeCompleteModule(Type);
-}
-
-ModuleSystem& WashStationModule::Modules() const {
-    auto* modules = dynamic_cast<ModuleSystem*>(System.Get());
-    if (!modules) throw std::logic_error(GetGameObject().Name() + " runs in no module system");
-    return *modules;
 }
 
 }  // namespace game

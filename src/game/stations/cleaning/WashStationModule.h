@@ -9,7 +9,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
-#include "game/stations/cleaning/StationCar.h"
+#include "game/visit/StageServices.h"
 
 namespace game {
 
@@ -66,30 +66,19 @@ protected:
     // raises OnComplete.
     template <class T>
     static void RemoveStation(T& station) {
-        ModuleSystem& modules = station.Modules();
-        modules.RemoveStage(station, [&station] { station.OnComplete.Invoke(); });
+        StageModules(station).RemoveStage(station, [&station] { station.OnComplete.Invoke(); });
     }
 
     // The car's default view group, which the body stages and the moves show.
     const EParentElementModel& DefaultElement() const { return Groups().DefaultElement; }
     ESelectParentElementComponent& Groups() const;
-    EntityBaseModel& Car() const { return StationCar(*this); }
-    // The car's component of exactly T; throws std::logic_error when the car lacks it.
+    // The car's component of exactly T; throws when the car or the component is missing.
     template <class T>
     T& CarPart() const {
-        return StationCarPart<T>(*this);
+        return game::CarPart<T>(*this);
     }
     // The part of the car the station repairs takes its repaired look (ChangeCompleteModule with Type).
     void MarkRepaired() const;
-    ModuleSystem& Modules() const;
-
-    // A component the steps need; throws std::logic_error naming it when the scene did not list it.
-    template <class T>
-    static T& Required(const engine::WeakRef<T>& component) {
-        T* found = component.Get();
-        if (!found) throw std::logic_error("A wash station lacks its " + engine::TypeName(typeid(T)));
-        return *found;
-    }
 
 private:
     WashStationForm _form;

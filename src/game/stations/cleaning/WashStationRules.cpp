@@ -121,6 +121,13 @@ struct Checker {
         }
     }
 
+    // The stages draw their targets' pictures from these lists.
+    void Sprites(const std::string& where, const std::vector<const engine::Sprite*>& sprites) {
+        bool drawn = !sprites.empty();
+        for (const engine::Sprite* sprite : sprites) drawn = drawn && sprite;
+        if (!drawn) Problem(where, "must list pictures, none of them missing");
+    }
+
     void Stage(const WashStageComponent& stage) {
         for (const StageRule& rule : StageRules()) {
             if (engine::ExactType(stage) == rule.stage) Parts(stage, rule);
@@ -130,6 +137,14 @@ struct Checker {
             if (!(foam->_bubleScale.x > 0 && foam->_bubleScale.y >= foam->_bubleScale.x)) {
                 Problem("BubbleWashPistolItemComponent._bubleScale", "must be a range above 0");
             }
+            Sprites("BubbleWashPistolItemComponent._bubbleSprite", foam->_bubbleSprite);
+        }
+        if (auto* brush = dynamic_cast<const BrushItemComponent*>(&stage)) {
+            Sprites("BrushItemComponent._bubbleSprite", brush->_bubbleSprite);
+            Sprites("BrushItemComponent._soapSprite", brush->_soapSprite);
+        }
+        if (auto* water = dynamic_cast<const WaterWashPistolItemComponent*>(&stage)) {
+            Sprites("WaterWashPistolItemComponent._foamSprite", water->_foamSprite);
         }
     }
 

@@ -13,7 +13,8 @@ namespace game {
 // all hold), each naming the station, the component and the rule:
 // - the root carries a WashStationModule whose component list has no missing entry;
 // - every stage lists the parts its start and finish call, and the parts whose callbacks end its step are in use;
-// - a stage that counts hits has a share in (0, 1]; a foam stage a foam scale range above 0;
+// - a stage that counts hits has a share in (0, 1]; a foam stage a foam scale range above 0; every picture list a
+//   stage draws from lists pictures;
 // - every microbe part in use brings out at least one microbe, and a water stage that waits for the microbes'
 //   deaths has its microbe part in use;
 // - the fixed-route form lists its move-in; only it lists a SetPositionEntityComponent (on the hub's lift it would

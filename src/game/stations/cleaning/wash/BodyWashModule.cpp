@@ -32,19 +32,19 @@ void BodyWashModule::ClearUnwashed() {
 }
 
 void BodyWashModule::StartFoam() {
-    BubbleWashPistolItemComponent& foam = Required(_bubblePistolItemComponent);
+    BubbleWashPistolItemComponent& foam = Required(_bubblePistolItemComponent, "foam stage");
     foam.SetParentSetting(&DefaultElement());
     foam.SetBubblePistolItem();
 }
 
 void BodyWashModule::StartBrush() {
-    BrushItemComponent& brush = Required(_brushItemItemComponent);
+    BrushItemComponent& brush = Required(_brushItemItemComponent, "brush stage");
     brush.SetParentSetting(&DefaultElement());
     brush.SetBrushItem();
 }
 
 void BodyWashModule::StartWater() {
-    WaterWashPistolItemComponent& water = Required(_waterPistolItemComponent);
+    WaterWashPistolItemComponent& water = Required(_waterPistolItemComponent, "water stage");
     water.SetParentSetting(&DefaultElement());
     water.SetWaterPistolItem();
 }

@@ -33,8 +33,8 @@ void BrushItemComponent::CompleteLogic() {
     for (const auto& ref : points) {
         EFoamPointComponent* point = ref.Get();
         if (!point) continue;
-        if (!foamed) ShowEarlierStageLook(*point, AnySprite(_bubbleSprite), FoamType::Bubble, kBodyStandaloneScale);
-        point->Init(WeakHandler(*this, &BrushItemComponent::EndBrush), AnySprite(_soapSprite));
+        if (!foamed) ShowEarlierStageLook(*point, DrawOne(_bubbleSprite), FoamType::Bubble, kBodyStandaloneScale);
+        point->Init(WeakHandler(*this, &BrushItemComponent::EndBrush), DrawOne(_soapSprite));
         _pointList.emplace_back(point);
     }
 }

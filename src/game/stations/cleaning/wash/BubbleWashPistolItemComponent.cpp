@@ -30,9 +30,9 @@ void BubbleWashPistolItemComponent::CompleteLogic() {
     for (const auto& ref : points) {
         EFoamPointComponent* point = ref.Get();
         if (!point) continue;
-        point->SetVisuals(engine::Random::Range(_bubleScale.x, _bubleScale.y), AnySprite(_bubbleSprite), false);
+        point->SetVisuals(engine::Random::Range(_bubleScale.x, _bubleScale.y), DrawOne(_bubbleSprite), false);
         point->GetGameObject().SetActive(true);
-        point->Init(WeakHandler(*this, &BubbleWashPistolItemComponent::EndBubble), AnySprite(_bubbleSprite));
+        point->Init(WeakHandler(*this, &BubbleWashPistolItemComponent::EndBubble), DrawOne(_bubbleSprite));
         _pointList.emplace_back(point);
     }
 }

@@ -15,7 +15,7 @@ void WashModule::BuildSteps() {
 
 // The move-in ends the step when the car arrives.
 void WashModule::Drive(engine::Vec3 to) {
-    MoveAnimationComponent& move = Required(_moveAnimationComponent);
+    MoveAnimationComponent& move = Required(_moveAnimationComponent, "car move-in");
     move.SetSettingsAnimation(DefaultElement(), true);
     move.SetPosition(to);
     move.MoveAnimation();

@@ -21,17 +21,17 @@ void WashModuleDynamic::FetchComponents(ModuleComponentProvider& components) {
 void WashModuleDynamic::BuildSteps() {
     _componentsLogic.emplace_back([this] {
         Groups().EnableModelElement(DefaultElement());
-        Required(_elevatorComponent).ElevatorMove(ElevatorMoveType::DownUp);
+        Required(_elevatorComponent, "lift").ElevatorMove(ElevatorMoveType::DownUp);
     });
     _componentsLogic.emplace_back([this] { StartFoam(); });
     _componentsLogic.emplace_back([this] {
-        Required(_modelChange).ChangeCompleteModule(Type);
+        Required(_modelChange, "car's part looks").ChangeCompleteModule(Type);
         StartBrush();
     });
     _componentsLogic.emplace_back([this] { StartWater(); });
     _componentsLogic.emplace_back([this] {
         Groups().EnableModelElement(DefaultElement());
-        Required(_elevatorComponent).ElevatorMove(ElevatorMoveType::Up);
+        Required(_elevatorComponent, "lift").ElevatorMove(ElevatorMoveType::Up);
     });
 }
 

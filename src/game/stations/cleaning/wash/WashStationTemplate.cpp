@@ -16,6 +16,7 @@
 #include "game/stations/tools/WaterPistolToolsBuilder.h"
 #include "game/visit/Hose/HoseTemplate.h"
 #include "game/visit/Lift/ElevatorTemplate.h"
+#include "game/visit/StageTemplate.h"
 
 namespace game {
 
@@ -63,9 +64,8 @@ std::vector<const engine::Sprite*> Sprites(engine::Engine& engine, std::initiali
 template <class Stage>
 Stage& AddStage(engine::Engine& engine, AbstractModuleModel& station, const char* name) {
     engine::GameObject& object = B::Object(engine, name, station.GetTransform());
-    auto& stage = object.AddComponent<Stage>();
+    auto& stage = AddStageComponent<Stage>(station, object);
     stage._subProvider = &object.AddComponent<SubModuleProvider>();
-    station.ComponentProvider->Components.emplace_back(&stage);
     return stage;
 }
 
@@ -105,18 +105,6 @@ void BuildWaterStage(engine::Engine& engine, AbstractModuleModel& station, const
     stage._foamSprite = Sprites(engine, {"wash_stain"});
 }
 
-template <class Station>
-Station& BuildRoot(engine::Engine& engine, const char* name) {
-    engine::GameObject& root = engine.CreateGameObject(name);
-    root.SetActive(false);
-    auto& station = root.AddComponent<Station>();
-    station.Type = ModuleType::WashModule;
-    auto& components = root.AddComponent<ModuleComponentProvider>();
-    components._module = &station;
-    station.ComponentProvider = &components;
-    return station;
-}
-
 }  // namespace
 
 void BuildBodyWashStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
@@ -127,25 +115,24 @@ void BuildBodyWashStages(engine::Engine& engine, AbstractModuleModel& station, e
 }
 
 engine::GameObject& BuildWashModule(engine::Engine& engine) {
-    auto& station = BuildRoot<WashModule>(engine, "WashModule");
-    auto& components = station.ComponentProvider->Components;
-    auto& place = B::Object(engine, "CarPlace", station.GetTransform()).AddComponent<SetPositionEntityComponent>();
+    auto& station = BuildStageRoot<WashModule>(engine, "WashModule", ModuleType::WashModule);
+    auto& place =
+        AddStageComponent<SetPositionEntityComponent>(station, B::Object(engine, "CarPlace", station.GetTransform()));
     place.typeTypePosition = SelectTypePosition::Left;
     place._left = kDriveInFrom;
     place._right = {-kDriveInFrom.x, 0, 0};
     place._top = {0, 12, 0};
     place._bottom = {0, -12, 0};
-    components.emplace_back(&place);
-    auto& move = B::Object(engine, "MoveIn", station.GetTransform()).AddComponent<MoveAnimationComponent>();
+    auto& move =
+        AddStageComponent<MoveAnimationComponent>(station, B::Object(engine, "MoveIn", station.GetTransform()));
     move._movePosition = WashModule::WashPosition;
     move._movableSpeed = kDriveSeconds;
-    components.emplace_back(&move);
     BuildBodyWashStages(engine, station, WashModule::WashPosition);
     return station.GetGameObject();
 }
 
 engine::GameObject& BuildWashModuleDynamic(engine::Engine& engine) {
-    auto& station = BuildRoot<WashModuleDynamic>(engine, "WashModuleDynamic");
+    auto& station = BuildStageRoot<WashModuleDynamic>(engine, "WashModuleDynamic", ModuleType::WashModule);
     const LiftTravel travel;
     ElevatorComponent& lift =
         BuildElevator(engine, station.GetTransform(), travel, {ElevatorMoveType::DownUp, ElevatorMoveType::Up});

@@ -38,7 +38,7 @@ void WaterWashPistolItemComponent::CompleteLogic() {
     for (const auto& ref : CarPart<ECreatStagePointComponent>().FoamPoints) {
         EFoamPointComponent* point = ref.Get();
         if (!point) continue;
-        if (!brushed) ShowEarlierStageLook(*point, AnySprite(_foamSprite), FoamType::Brush, kBodyStandaloneScale);
+        if (!brushed) ShowEarlierStageLook(*point, DrawOne(_foamSprite), FoamType::Brush, kBodyStandaloneScale);
         _pointList.emplace_back(point);
     }
     if (!microbes) return;
@@ -69,14 +69,17 @@ void WaterWashPistolItemComponent::EndMicrobe() {
 
 void WaterWashPistolItemComponent::EndPistol() {
     FireComplete();
-    if (auto* effects = Car().GetEntityComponent<EEffectFinalComponent>()) effects->EffectPlay(EffectType::Wash);
+    auto* car = dynamic_cast<EntityBaseModel*>(Module().Model.Get());
+    if (auto* effects = car ? car->GetEntityComponent<EEffectFinalComponent>() : nullptr) {
+        effects->EffectPlay(EffectType::Wash);
+    }
     Part<SubWaterPistolPulsarComponent>().Clear();
     SubWaterLineComponent& line = Part<SubWaterLineComponent>();
     if (line.IsUsed) line.WaterOff();
     Part<SubWaterEffectComponent>().Clear();
     AudioSystemProvider* audio = Audio();
     float praise = audio ? audio->PlaySuccessVoiceReturn(1) : 0;
-    ModuleRoot(Module()).GetSystem<WindowsSystem>().GetWindow<SettingsWindow>().DisableBackButton();
+    StageSettings(Module()).DisableBackButton();
     Part<SubWaterPistolComponent>().EndWaterPistol(WeakHandler(*this, &WaterWashPistolItemComponent::Gone), praise);
 }
 
