@@ -9,6 +9,7 @@
 #include "engine/Sdl/Screenshot.h"
 #include "engine/Services/PlayerPrefs.h"
 #include "game/GameSetup.h"
+#include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
@@ -16,6 +17,7 @@
 #include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
 #include "game/stations/cleaning/wash/WashModule.h"
 #include "game/stations/tools/ToolHandle.h"
+#include "game/visit/VisitStages.h"
 #include "support/HeadlessEngine.h"
 #include "support/StageList.h"
 
@@ -24,49 +26,52 @@ using namespace game;
 
 namespace {
 
-// A stage after the wash that notes that it started.
-class NextStage : public AbstractModuleModel {
+// Stands for the scanning stage, whose hub starts the on-demand stations.
+class HubStandIn : public AbstractModuleModel {
 public:
-    bool started = false;
-    void Initialized(AbstractEntityModel*, AbstarctSystemProvider* system) override {
-        System = system;
-        started = true;
-    }
+    void Initialized(AbstractEntityModel*, AbstarctSystemProvider* system) override { System = system; }
     void NextModule() override {}
     void Complete() override {}
     void ClearModule() override {}
 };
 
 // The real game played by finger through the game driver: the foam pistol and the brush dragged across the car's
-// body, then the water jet held on every microbe. The fixed-route body wash is the visit's first stage (then a
-// stage "Next"); the on-demand one is added as the hub adds it, the visit's only stage "Next" standing for the
+// body, then the water jet held on every microbe. The fixed-route body wash stands in a stage list between the
+// visit's real stages; the on-demand one is added as the hub adds it, the visit's only stage "Hub" standing for the
 // scanning stage.
 class BodyWash : public testing_support::HeadlessEngine {
 protected:
-    void Build(bool fixedRoute) {
+    // The visit's real stages around the wash, as a stage list naming them lays them out.
+    void BuildVisit(std::vector<std::string> stages) {
         RegisterGame(Engine());
-        Engine().Scenes().Register(GameSceneIndex, "Game", [fixedRoute](engine::Engine& e, Scene& s) {
+        Engine().Scenes().Register(GameSceneIndex, "Game", [stages](engine::Engine& e, Scene& s) {
             BuildGameScene(e, s);
-            ModuleSystem& modules = testing_support::ModulesWithoutStages(s);
-            if (fixedRoute) testing_support::AppendStage(e, modules, "WashModule");
-            testing_support::AppendStage<NextStage>(e, modules, "Next", ModuleType::GarageModule);
+            BuildVisitStages(e, testing_support::ModulesWithoutStages(s), stages);
         });
+        Start("GameScene/ModuleSystem/Stages/WashModule");
+    }
+    void BuildOnDemand() {
+        RegisterGame(Engine());
+        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            testing_support::AppendStage<HubStandIn>(e, testing_support::ModulesWithoutStages(s), "Hub",
+                                                     ModuleType::ScanningModule);
+        });
+        Start("GameScene/ModuleSystem/EntityConteiner/WashModuleDynamic");
+    }
+    void Start(std::string stationPath) {
         Engine().Scenes().LoadScene(GameSceneIndex);
         Step();
         StepSeconds(2);
         driver = std::make_unique<GameDriver>(Engine());
         driver->Screenshot = [this](const std::string& path) { return sdl::RenderToPng(Engine(), path); };
-        station = fixedRoute ? "GameScene/ModuleSystem/WashModule"
-                             : "GameScene/ModuleSystem/EntityConteiner/WashModuleDynamic";
+        station = std::move(stationPath);
     }
 
     ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
     AbstractModuleModel& Station() const { return *driver->Find(station)->GetComponent<AbstractModuleModel>(); }
-    bool NextStarted() const {
-        return driver->Find("GameScene/ModuleSystem/Next", true)->GetComponent<NextStage>()->started;
-    }
     EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
-    // The car's body points, row by row, every other row backwards: one sweep of a tool covers them all.
+    // The car's body points in their order, row by row from the bottom: one sweep of a tool covers them all.
     std::vector<DragStop> BodySweep(DragStop from) const {
         std::vector<Vec3> points;
         for (const auto& ref : Car().GetEntityComponent<ECreatStagePointComponent>()->FoamPoints) {
@@ -85,6 +90,15 @@ protected:
                 stops.push_back(DragStop::On(ref->GetGameObject().Path()));
         }
         return stops;
+    }
+    // The pictures the car's default view shows.
+    std::vector<const Sprite*> BodyLooks() const {
+        std::vector<const Sprite*> looks;
+        for (const EChangeDefaultItem& item :
+             Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
+            looks.push_back(item.ItemSprite ? item.ItemSprite->Sprite() : nullptr);
+        }
+        return looks;
     }
     bool Draggable(const char* tool) const {
         GameObject* object = driver->Find(station + "/" + tool);
@@ -115,10 +129,10 @@ protected:
         std::string aim = station + "/Water/WaterAim";
         ASSERT_TRUE(driver->DragPath(BodySweep(DragStop::On(aim)), 0.1, 0, &why)) << why;
         ASSERT_FALSE(LiveMicrobes().empty());
-        for (int round = 0; round < 4 && !LiveMicrobes().empty(); ++round) {
-            std::vector<DragStop> stops{DragStop::On(aim)};
-            for (const DragStop& microbe : LiveMicrobes()) stops.push_back(microbe);
-            ASSERT_TRUE(driver->DragPath(stops, 0.2, 1.2, &why)) << why;
+        // One microbe at a time: the jet on its way may kill another one, whose stop would then find nothing.
+        for (int held = 0; held < 20 && !LiveMicrobes().empty(); ++held) {
+            ASSERT_TRUE(driver->DragPath({DragStop::On(aim), LiveMicrobes().front()}, 0.2, 1.2, &why)) << why;
+            StepSeconds(0.4);
         }
         EXPECT_TRUE(LiveMicrobes().empty());
         StepSeconds(0.4);
@@ -130,14 +144,20 @@ protected:
     std::unique_ptr<GameDriver> driver;
 };
 
-// The fixed route, from the start button: in to x 2.2, the three stages, out to x 25, the next stage; the three
-// first-time flags stored.
-TEST_F(BodyWash, TheFixedRoutePlayedByFinger) {
-    Build(true);
+// The fixed route between the visit's arrival and its win: the car comes in from the arrival to x 2.2, is washed
+// and drives out to x 25, and the win follows; the body keeps the look it came with, and the three first-time
+// flags are stored.
+TEST_F(BodyWash, BetweenTheArrivalAndTheWin) {
+    BuildVisit({"ClientArrivalModule", "WashModule", "WinModule", "ClientDepartureModule"});
     ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
-    PlayTheStages("body-wash-finish.png");
-    ASSERT_TRUE(driver->WaitFor([&] { return NextStarted(); }, 6));
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Find(station) != nullptr; }, 30)) << "the arrival hands over";
+    std::vector<const Sprite*> looks = BodyLooks();
+    ASSERT_TRUE(driver->WaitFor([&] { return Station().CurrentStep() == 1; }, 5));
+    EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), WashModule::WashPosition), 1e-4f);
+    PlayTheStages("body-wash-visit-finish.png");
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Find("GameScene/ModuleSystem/Stages/WinModule"); }, 8));
     EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), WashModule::ExitPosition), 1e-4f);
+    EXPECT_EQ(BodyLooks(), looks);
     EXPECT_EQ(PlayerPrefs::GetInt("BubbleWash"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("BrushWash"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("WaterWash"), 1);
@@ -146,7 +166,7 @@ TEST_F(BodyWash, TheFixedRoutePlayedByFinger) {
 
 // On demand, as the hub starts it: the tools reach the car down in the bay, and the station hands back.
 TEST_F(BodyWash, OnDemandPlayedByFinger) {
-    Build(false);
+    BuildOnDemand();
     ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
     StepSeconds(0.5);
     AbstractModuleModel* added = nullptr;
