@@ -1,9 +1,7 @@
 #include "game/stations/cleaning/WashStageComponent.h"
 
 #include "engine/Services/PlayerPrefs.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleRoot.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
-#include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 
 namespace game {
 

@@ -9,8 +9,6 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/TypeRegistry.h"
 #include "engine/Core/WeakRef.h"
-#include "engine/Render/Sprite.h"
-#include "engine/Services/Random.h"
 #include "game/SystemCore/Scripts/Core/Entity/EParentElementModel.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleComponent.h"

@@ -1,5 +1,6 @@
 #include "game/stations/cleaning/wash/BubbleWashPistolItemComponent.h"
 
+#include "engine/Services/Random.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/stations/cleaning/ECreatStagePointComponent.h"
 #include "game/stations/cleaning/SubWashMicrobeLogicComponent.h"

@@ -1,11 +1,8 @@
 #include "game/stations/cleaning/wash/WaterWashPistolItemComponent.h"
 
 #include "game/SystemCore/Scripts/Core/Entity/EEffectFinalComponent.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleRoot.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
-#include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Windows/SettingsWindow.h"
-#include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 #include "game/stations/cleaning/ECreatStagePointComponent.h"
 #include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
 #include "game/stations/cleaning/EarlierStageLook.h"
@@ -43,8 +40,8 @@ void WaterWashPistolItemComponent::CompleteLogic() {
     }
     if (!microbes) return;
     for (const auto& ref : microbes->CurrentMicrobePoint) {
-        if (EMicrobeComponent* microbe = ref.Get())
-            microbe->onComplete = WeakHandler(*this, &WaterWashPistolItemComponent::EndMicrobe);
+        EMicrobeComponent* microbe = ref.Get();
+        if (microbe) microbe->onComplete = WeakHandler(*this, &WaterWashPistolItemComponent::EndMicrobe);
     }
 }
 
