@@ -67,7 +67,7 @@ struct WaterStage {
                 if (!modules) modules = root->GetComponentInChildren<ModuleSystem>(true);
             }
             GameObject* wash = e.Instantiate("WashModule", &modules->GetTransform());
-            modules->_allModulesList.emplace_back(wash->GetComponent<AbstractModuleModel>());
+            modules->_allModulesList = {wash->GetComponent<AbstractModuleModel>()};  // the wash alone
         });
         engine.Scenes().LoadScene(GameSceneIndex);
         engine.StepSeconds(2.5);
@@ -100,7 +100,8 @@ struct WaterStage {
     ModuleSystem& Modules() { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
     EntityBaseModel& Car() { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     static Collider2D* SprayOf(WashStageComponent& stage) {
-        for (auto* spray : stage.GetGameObject().GetComponentsInChildren<BubblePistolCollider>(true)) return spray->_col.Get();
+        for (auto* spray : stage.GetGameObject().GetComponentsInChildren<BubblePistolCollider>(true))
+            return spray->_col.Get();
         return nullptr;
     }
 };
