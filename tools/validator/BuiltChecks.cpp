@@ -21,8 +21,11 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/timer/DurationPickersTemplate.h"
+#include "game/timer/SelectItemSpriteController.h"
 #include "game/timer/TimerAudio.h"
 #include "game/timer/TimerAudioTemplate.h"
+#include "game/timer/TimerSetterSettings.h"
 
 namespace validator {
 
@@ -70,6 +73,21 @@ void CheckClip(const std::string& where, const engine::AudioClipPtr& clip, std::
     if (!clip) return;
     if (engine::Audio::Of(engine::Engine::Current()).Clips().ListedLength(clip->Name())) return;
     problems.push_back(where + ": the clip " + Quoted(clip->Name()) + " is not in audio/clips.json");
+}
+
+// The duration picker's presets as the timer window builds them, under a picker of its own.
+engine::GameObject& BuildTimerPresets(engine::Engine& engine, engine::Transform& at,
+                                      std::vector<std::string>& problems) {
+    engine::GameObject& box = engine.CreateGameObject("TimerDurationPicker", &at);
+    auto& picker = box.AddComponent<Tolmar::Timer::TimerSetterSettings>();
+    auto& presets = Tolmar::Timer::BuildDurationPresets(engine, box, picker);
+    try {
+        Tolmar::Timer::SelectItemSpriteController::CheckPresets(presets._selectItemSpriteModels,
+                                                                picker.START_TIME_TIMER);
+    } catch (const std::exception& e) {
+        problems.push_back(presets.GetGameObject().Path() + ": " + e.what());
+    }
+    return box;
 }
 
 }  // namespace
@@ -140,6 +158,7 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
             problems.push_back(gate->GetGameObject().Path() + ": " + e.what());
         }
     }
+    CheckBuilt(BuildTimerPresets(_engine, *at, problems));
     CheckBuilt(game::BuildGenerationSystem(_engine, at));
     engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
     CheckBuilt(washTools);
