@@ -81,7 +81,7 @@ protected:
         auto& brush = module.AddStage(e, "Brush");
         g_sets->brush.emplace(BuildBrushTools(e, brush.GetTransform(), brush.Provider()));
         object.SetActive(false);
-        modules->_allModulesList.emplace_back(&module);
+        modules->_allModulesList = {&module};  // in place of the scene's visit stages
     }
     static void ShowBody(testing_support::ToolModule& module) {
         auto* car = dynamic_cast<EntityBaseModel*>(module.Model.Get());

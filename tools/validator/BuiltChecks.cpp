@@ -14,6 +14,7 @@
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineAnimationDataProvider.h"
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineGraphicDataProvider.h"
 #include "game/SystemCore/Scripts/Core/Generation/GenerationSystemTemplate.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceRules.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemTemplate.h"
@@ -26,6 +27,8 @@
 #include "game/timer/TimerAudio.h"
 #include "game/timer/TimerAudioTemplate.h"
 #include "game/timer/TimerSetterSettings.h"
+#include "game/visit/Arrival/ClientArrivalMoveComponent.h"
+#include "game/visit/VisitStages.h"
 
 namespace validator {
 
@@ -90,6 +93,24 @@ engine::GameObject& BuildTimerPresets(engine::Engine& engine, engine::Transform&
     return box;
 }
 
+// The arrival times its dialogue by the listed lengths of the lines it draws, so each needs a listed clip.
+void CheckArrivalLines(const std::string& where, const game::SoundList& list, std::vector<std::string>& problems) {
+    using Arrival = game::ClientArrivalMoveComponent;
+    std::vector<game::VoiceKey> lines = Arrival::ReplyLines();
+    for (game::EntityCharacterType character : engine::EnumValues<game::EntityCharacterType>()) {
+        const std::vector<game::VoiceKey>& complaints = Arrival::ComplaintLines(character);
+        lines.insert(lines.end(), complaints.begin(), complaints.end());
+    }
+    engine::AudioClipLibrary& clips = engine::Audio::Of(engine::Engine::Current()).Clips();
+    for (game::VoiceKey line : lines) {
+        auto row =
+            std::find_if(list._voice.begin(), list._voice.end(), [line](const auto& r) { return r.Key == line; });
+        if (row != list._voice.end() && row->Clip && clips.ListedLength(row->Clip->Name())) continue;
+        problems.push_back(where + ": the arrival's line " + engine::EnumName(line) +
+                           " has no clip of a listed length to time the dialogue by");
+    }
+}
+
 }  // namespace
 
 void AssetValidator::CheckBuilt(engine::GameObject& root) {
@@ -139,6 +160,7 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         for (const auto& row : list->_sounds) CheckClip(where + "_sounds", row.Clip, problems);
         for (const auto& row : list->_music) CheckClip(where + "_music", row.Clip, problems);
         for (const auto& row : list->_voice) CheckClip(where + "_voice", row.Clip, problems);
+        CheckArrivalLines(where + "_voice", *list, problems);
     }
     engine::GameObject& timer = Tolmar::Timer::BuildTimerAudio(_engine, at);
     if (auto* player = timer.GetComponent<Tolmar::Timer::TimerAudio>()) {
@@ -160,6 +182,10 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     }
     CheckBuilt(BuildTimerPresets(_engine, *at, problems));
     CheckBuilt(game::BuildGenerationSystem(_engine, at));
+    auto& modules = _engine.CreateGameObject("ModuleSystem", at).AddComponent<game::ModuleSystem>();
+    game::RegisterVisitStageTemplates();
+    game::BuildVisitStages(_engine, modules, game::VisitStageTemplates());
+    CheckBuilt(modules.GetGameObject());
     engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
     CheckBuilt(washTools);
     for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));

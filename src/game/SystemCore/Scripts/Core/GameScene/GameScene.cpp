@@ -24,6 +24,7 @@
 #include "game/timer/TimerAudio.h"
 #include "game/timer/TimerButtonAndIndicator.h"
 #include "game/timer/TimerTemplate.h"
+#include "game/visit/VisitStages.h"
 
 namespace game {
 
@@ -72,6 +73,7 @@ ModuleSystem& BuildModuleSystem(engine::Engine& engine, engine::Transform& paren
     system._moduleAnimation = &animation;
     system._isUsedReplay = true;
     system._entityConteiner = &engine.CreateGameObject("EntityConteiner", &go.GetTransform());
+    BuildVisitStages(engine, system, {"ClientArrivalModule", "WinModule", "ClientDepartureModule"});
     return system;
 }
 
