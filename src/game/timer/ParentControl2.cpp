@@ -1,5 +1,7 @@
 #include "game/timer/ParentControl2.h"
 
+#include "engine/Core/Format.h"
+#include "engine/Core/Log.h"
 #include "engine/Services/Broadcaster.h"
 #include "engine/Services/Device.h"
 #include "engine/Services/Random.h"
@@ -18,7 +20,12 @@ constexpr int kDigitsEnd = 10;
 }  // namespace
 
 void ParentControl2::Awake() {
-    ClaimInstance(*this);
+    if (!ClaimInstance(*this)) return;
+    if (game::RefusalWait* wait = _refusalWait.Get()) {
+        wait->OnWaitOver = [self = engine::WeakRef<ParentControl2>(this)] {
+            if (ParentControl2* captcha = self.Get()) captcha->CalculateTask();
+        };
+    }
 }
 
 void ParentControl2::ParentControlOnOff() {
@@ -40,7 +47,8 @@ void ParentControl2::Open(GameButton gameButton) {
     if (TimerButtonAndIndicator* button = _buttonAndIndicator.Get()) button->TryHideButton();
     if (engine::GameObject* window = _parentControlWindow.Get()) window->SetActive(true);
     _parentControlWindowIsActive = true;
-    CalculateTask();
+    game::RefusalWait* wait = _refusalWait.Get();
+    if (!wait || !wait->Open()) CalculateTask();
     if (TimerAudio* audio = TimerAudio::Instance().Get()) audio->PlayVoice(TimerClipName::onlyForParent);
 }
 
@@ -53,6 +61,7 @@ void ParentControl2::Close() {
     _firstAnswerValue = 0;
     SetAnswerText(0, "");
     SetAnswerText(1, "");
+    if (game::RefusalWait* wait = _refusalWait.Get()) wait->Close();
 }
 
 void ParentControl2::CalculateTask() {
@@ -65,21 +74,32 @@ void ParentControl2::CalculateTask() {
 }
 
 void ParentControl2::ClickOnAnswer(int cellNumber) {
+    game::RefusalWait* wait = _refusalWait.Get();
+    if (wait && wait->Waiting()) return;
     if (_firstAnswerValue == 0) {
         _firstAnswerValue = cellNumber;
         SetAnswerText(0, std::to_string(cellNumber));
     } else if (_firstAnswerValue == _rightAnswer[0] && cellNumber == _rightAnswer[1]) {
         if (Analytic* analytic = Analytic::Instance().Get()) analytic->Log_captcha(true);
+        if (wait) wait->Reset();
         ParentControlOnOff(GameButton::none);
         if (_gameButton == GameButton::timerWindowOnOff) {
             engine::Broadcaster::Broadcast(engine::EnumName(TimerEventName::timerWindowOnOff));
         }
     } else {
-        SetAnswerText(1, std::to_string(cellNumber));
-        if (Analytic* analytic = Analytic::Instance().Get()) analytic->Log_captcha(false);
-        ParentControlOnOff(GameButton::none);
+        WrongAnswer(cellNumber);
     }
     PlayClick();
+}
+
+void ParentControl2::WrongAnswer(int cellNumber) {
+    SetAnswerText(1, std::to_string(cellNumber));
+    if (Analytic* analytic = Analytic::Instance().Get()) analytic->Log_captcha(false);
+    if (game::RefusalWait* wait = _refusalWait.Get()) {
+        double delay = wait->Refuse();
+        engine::Log::Info(engine::Format("Timer captcha: wrong answer; it takes answers again in {0} s", delay));
+    }
+    ParentControlOnOff(GameButton::none);
 }
 
 void ParentControl2::SetAnswerText(size_t index, const std::string& text) {

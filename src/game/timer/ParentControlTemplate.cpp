@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Core/Engine.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/UiParts.h"
 #include "game/timer/ActionsAfterTimer.h"
 #include "game/timer/PanelButton.h"
@@ -36,13 +37,14 @@ PanelButton& AddKey(engine::Engine& e, engine::GameObject& keypad, int digit, en
 }
 
 // Two rows: 1 to 5, then 6 to 9 and 0.
-void BuildKeypad(engine::Engine& e, engine::GameObject& window) {
+engine::CanvasGroup& BuildKeypad(engine::Engine& e, engine::GameObject& window) {
     engine::GameObject& keypad = game::AddUiObject(e, "Keys", window, UiRect::At({0, -150}, {900, 320}));
     for (int i = 0; i < kKeyCount; ++i) {
         float x = -340.0f + 170.0f * static_cast<float>(i % kKeysPerRow);
         float y = i < kKeysPerRow ? 80.0f : -80.0f;
         AddKey(e, keypad, (i + 1) % kKeyCount, {x, y});
     }
+    return keypad.AddComponent<engine::CanvasGroup>();
 }
 
 engine::Text& AddAnswerSlot(engine::Engine& e, const char* name, engine::GameObject& window, float x) {
@@ -65,11 +67,15 @@ ParentControl2& BuildParentControl(engine::Engine& e, engine::GameObject& canvas
     engine::GameObject& window =
         game::AddUiImage(e, "Window", root, UiRect::At({0, 0}, {1100, 860}), "window_panel").GetGameObject();
     game::AddUiText(e, "Title", window, UiRect::At({0, 350}, {900, 90}), "For parents", 60);
-    game::AddUiText(e, "TaskTitle", window, UiRect::At({0, 270}, {900, 70}), "Tap the digits:", 44);
+    auto& wait = root.AddComponent<game::RefusalWait>();
+    captcha._refusalWait = &wait;
+    wait._taskTitle = &game::AddUiText(e, "TaskTitle", window, UiRect::At({0, 270}, {900, 70}), "Tap the digits:", 44)
+                           .GetGameObject();
     captcha._taskText = &game::AddUiText(e, "TaskText", window, UiRect::At({0, 190}, {900, 80}), "", 60, kTaskColor);
+    wait._taskText = captcha._taskText;
     captcha._answerTexts = {&AddAnswerSlot(e, "FirstAnswer", window, -80),
                             &AddAnswerSlot(e, "SecondAnswer", window, 80)};
-    BuildKeypad(e, window);
+    wait._keys = &BuildKeypad(e, window);
     // The only control bound to the captcha's parameterless toggle: opening is the timer button's.
     game::AddUiButton(e, "CloseButton", window, UiRect::Anchored({1, 1}, {-40, -40}, {110, 110}), "window_button_close")
         .OnClick.Add(&captcha, &ParentControl2::ParentControlOnOff);

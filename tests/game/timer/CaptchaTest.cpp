@@ -7,6 +7,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Services/DeviceService.h"
 #include "engine/Services/PlayerPrefs.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "game/timer/PanelButton.h"
 #include "game/timer/ParentControl2.h"
@@ -172,12 +173,50 @@ TEST_F(CaptchaTest, AKeyHiddenWhileHeldDoesNotLockTheNextOpening) {
     OpenCaptcha(1, 2);
     TapKeys({1, 3});
     EXPECT_EQ(events, (std::vector<std::string>{"captcha Game False"}));
+    StepSeconds(Captcha()._refusalWait->Remaining());
     OpenCaptcha(8, 5);
     EXPECT_FALSE(PanelButton::Selected());
     EXPECT_FALSE(Shown(KeyPath(3) + "/Pressed"));
     TapKeys({8, 5});
     EXPECT_EQ(events, (std::vector<std::string>{"captcha Game False", "captcha Game True"}));
     EXPECT_FALSE(Actions().BlockEnabled());
+}
+
+// Guessing costs time, as at the parental gate: after a wrong answer the captcha opens with a countdown in place
+// of its task and a keypad that takes no presses, 2 s after the first wrong answer and twice as long after each
+// further one, until a pass.
+TEST_F(CaptchaTest, EachWrongAnswerMakesTheNextOpeningWaitLongerUntilAPass) {
+    Blocked();
+    const std::string keys = kWindow + "Keys";
+    for (int wait : {2, 4}) {
+        SCOPED_TRACE(wait);
+        OpenCaptcha(1, 2);
+        log.Clear();
+        TapKeys({1, 3});
+        EXPECT_TRUE(
+            log.Contains("Timer captcha: wrong answer; it takes answers again in " + std::to_string(wait) + " s"));
+        services.ScriptRandom().QueueInt(1).QueueInt(2);  // drawn when the wait is over
+        ASSERT_TRUE(Tap(kCanvas + "TimerButton"));
+        EXPECT_TRUE(Captcha().ParentControlWindowIsActive());
+        EXPECT_EQ(TextOf(kWindow + "TaskText"), "Please wait " + std::to_string(wait) + " s");
+        EXPECT_FALSE(Shown(kWindow + "TaskTitle"));
+        EXPECT_FLOAT_EQ(GameDriver(Engine()).Find(keys)->GetComponent<CanvasGroup>()->Alpha(), 0.4f);
+        TapKeys({1, 2});
+        EXPECT_EQ(TextOf(kWindow + "FirstAnswer/Digit"), "") << "no digit counts while it waits";
+        EXPECT_FALSE(PanelButton::Selected());
+        EXPECT_TRUE(Actions().BlockEnabled());
+
+        StepSeconds(Captcha()._refusalWait->Remaining() - 0.5);
+        EXPECT_EQ(TextOf(kWindow + "TaskText"), "Please wait 1 s");
+        StepSeconds(0.6);
+        EXPECT_EQ(TextOf(kWindow + "TaskText"), "One Two");
+        EXPECT_TRUE(Shown(kWindow + "TaskTitle"));
+        ASSERT_TRUE(Tap(kWindow + "CloseButton"));
+    }
+    OpenCaptcha(5, 6);
+    TapKeys({5, 6});
+    EXPECT_FALSE(Actions().BlockEnabled());
+    EXPECT_EQ(Captcha()._refusalWait->Remaining(), 0);
 }
 
 }  // namespace
