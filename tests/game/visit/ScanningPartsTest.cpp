@@ -8,7 +8,9 @@
 #include "engine/Core/Format.h"
 #include "game/SystemCore/Scripts/Core/Entity/ECustomizationObjectsComponent.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/visit/Scanning/ScanningTemplate.h"
+#include "game/visit/Scanning/SubPulsationAnimationComponent.h"
 
 using namespace engine;
 using namespace game;
@@ -107,6 +109,155 @@ TEST_F(ScanningPartsTest, AfterTheLastFindTheBarLeavesOneSecondLaterWhileTheLast
                              Format("+{0} once ui_menu_button_confirm_14_Scan 0.5", found - mark),
                              Format("+{0} once ui_menu_button_confirm_01_Scan 0.5", found + 30 - mark),
                          }));
+}
+
+TEST_F(ScanningPartsTest, EveryKitPieceFadesTogetherAndTheLastPieceAloneEndsTheStepOnce) {
+    StartVisit([](EntityBaseModel& car) {
+        auto& setter = *car.GetEntityComponent<ESetterEntityComponent>();
+        setter.EnabledVisualDirt();
+        setter.EnabledVisualRust();
+    });
+    ASSERT_TRUE(StepUntil([&] { return Stage().CurrentStep() == 1; }, 2.1));
+    auto& kit = *ClientCar().GetEntityComponent<ECustomizationObjectsComponent>();
+    ASSERT_GE(kit.SelectList.size(), 2u);
+    for (const auto& [type, piece] : kit.SelectList) EXPECT_TRUE(piece.Parent->ActiveSelf()) << EnumName(type);
+    // Half-way through the fade, after its 0.5 s pause: every piece at its mounted spot, all at one alpha.
+    Step(static_cast<int>(std::lround((0.5f + 0.35f) * kFramesPerSecond)));
+    const float alpha = kit.CustomizationObjects.front().SpriteRenderer->GetColor().a;
+    EXPECT_GT(alpha, 0.1f);
+    EXPECT_LT(alpha, 0.9f);
+    for (const CustomizationObject& piece : kit.CustomizationObjects) {
+        EXPECT_EQ(piece.SpriteRenderer->GetColor().a, alpha) << EnumName(piece.KitType);
+        EXPECT_EQ(piece.SpriteRenderer->GetTransform().Position(), piece.EndPoint->Position());
+    }
+    EXPECT_EQ(Stage().CurrentStep(), 1);
+    ASSERT_TRUE(StepUntil([&] { return Stage().CurrentStep() == 2; }, 0.4));
+    const CustomizationObject& last = kit.CustomizationObjects.back();
+    EXPECT_FALSE(last.Parent->ActiveSelf());
+    EXPECT_EQ(last.SpriteRenderer->GetTransform().Position(), last.StartPoint->Position());
+    for (const auto& [type, piece] : kit.SelectList) {
+        if (piece.KitType == last.KitType) continue;
+        EXPECT_TRUE(piece.Parent->ActiveSelf()) << EnumName(type);
+        EXPECT_EQ(piece.SpriteRenderer->GetColor().a, 0) << EnumName(type);
+    }
+    auto& setter = *ClientCar().GetEntityComponent<ESetterEntityComponent>();
+    EXPECT_FALSE(setter._visualDirt->Enabled());
+    EXPECT_FALSE(setter._visualRust->Enabled());
+    StepSeconds(1);
+    EXPECT_EQ(Stage().CurrentStep(), 2);
+}
+
+TEST_F(ScanningPartsTest, AClearDuringTheKitFadeCutsItAndItsStepNeverEnds) {
+    StartVisit();
+    ASSERT_TRUE(StepUntil([&] { return Stage().CurrentStep() == 1; }, 2.1));
+    StepSeconds(0.8);
+    Stage().ClearModule();
+    auto& kit = *ClientCar().GetEntityComponent<ECustomizationObjectsComponent>();
+    StepSeconds(1);
+    EXPECT_EQ(Stage().CurrentStep(), 0);
+    EXPECT_EQ(Stage().StepCount(), 0);
+    for (const CustomizationObject& piece : kit.CustomizationObjects) {
+        EXPECT_FALSE(piece.Parent->ActiveSelf()) << EnumName(piece.KitType);
+        EXPECT_EQ(piece.SpriteRenderer->GetColor().a, 1) << EnumName(piece.KitType);
+    }
+}
+
+TEST_F(ScanningPartsTest, TheHighlightLocksOntoAFindInZeroPointSixSecondsAndIsSilentWhenNotInUse) {
+    StartVisit();
+    RunToScanner();
+    auto& lock = Part<SubSlectModelAnimation>();
+    SpriteRenderer* rings[] = {lock._animationObjectOne.Get(), lock._animationObjectTwo.Get(),
+                               lock._animationObjectThree.Get()};
+    int calls = 0;
+    lock.PlayAnimation([&] { ++calls; });
+    for (SpriteRenderer* ring : rings) EXPECT_TRUE(ring->GetGameObject().ActiveSelf());
+    Step(15);
+    // The third ring's run is half over: it has shrunk and faded in further than the slower two.
+    EXPECT_LT(rings[2]->GetTransform().LocalScale().x, rings[0]->GetTransform().LocalScale().x);
+    EXPECT_GT(rings[2]->GetColor().a, rings[0]->GetColor().a);
+    Step(14);
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 1);
+    for (SpriteRenderer* ring : rings) {
+        EXPECT_FALSE(ring->GetGameObject().ActiveSelf());
+        EXPECT_EQ(ring->GetTransform().LocalScale(), lock._startScale);
+        EXPECT_EQ(ring->GetColor().a, 0);
+    }
+    // A next lock starts from the rest state, however soon.
+    lock.PlayAnimation([&] { ++calls; });
+    Step();
+    EXPECT_LT(rings[0]->GetTransform().LocalScale().x, lock._startScale.x);
+    EXPECT_GT(rings[0]->GetTransform().LocalScale().x, 0.9f * lock._startScale.x);
+    StepSeconds(1.2);
+    EXPECT_EQ(calls, 2);
+
+    lock.IsUsed = false;
+    lock.PlayAnimation([&] { ++calls; });
+    StepSeconds(1.2);
+    EXPECT_EQ(calls, 2);
+    for (SpriteRenderer* ring : rings) EXPECT_FALSE(ring->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ScanningPartsTest, TheRingPulseShowsItsRingsOneAfterAnotherAndCallsBackAtOnePointSix) {
+    StartVisit();
+    RunToScanner();
+    auto& pulse = Part<SubPulsationAnimationComponent>();
+    SpriteRenderer* rings[] = {pulse._animationObjectOne.Get(), pulse._animationObjectTwo.Get(),
+                               pulse._animationObjectThree.Get()};
+    auto shown = [&] {
+        std::vector<bool> states;
+        for (SpriteRenderer* ring : rings) states.push_back(ring->GetGameObject().ActiveSelf());
+        return states;
+    };
+    int calls = 0;
+    pulse.PlayAnimation([&] { ++calls; });
+    const int64_t start = Frame();
+    struct Row {
+        int frame;
+        std::vector<bool> shown;
+        int calls;
+    };
+    for (Row row : {Row{1, {true, false, false}, 0}, Row{10, {true, true, false}, 0},
+                    Row{30, {true, true, true}, 0}, Row{70, {false, false, true}, 0},
+                    Row{80, {false, false, false}, 1}}) {
+        Step(static_cast<int>(start + row.frame - Frame()));
+        EXPECT_EQ(shown(), row.shown) << "frame " << row.frame;
+        EXPECT_EQ(calls, row.calls) << "frame " << row.frame;
+    }
+    EXPECT_NEAR(rings[0]->GetColor().a, 1, 1e-6f);
+    EXPECT_EQ(rings[0]->GetTransform().LocalScale(), pulse._startScale);
+    pulse.IsUsed = false;
+    pulse.PlayAnimation([&] { ++calls; });
+    StepSeconds(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(ScanningPartsTest, TheScanLineSweepsEndlesslyFromWhereItStartedAndBeepsASecondAfterEachSweep) {
+    // A visit left before the scan never moved the line; the next visit's sweep starts where the scene put it.
+    StartVisit();
+    StepSeconds(1);
+    dynamic_cast<ModuleSystem&>(Modules()).ReturnComplete();
+    ASSERT_TRUE(StepUntil([&] { return !Stage().IsInitialize; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return Stage().IsInitialize && Stage().CurrentStep() == 2; }, 6));
+    auto& line = Part<SubScanningLineAnimation>();
+    Transform& sweep = line._lineObject->GetTransform();
+    const float from = sweep.Position().x;
+    EXPECT_EQ(from, -11);
+    MarkSounds();
+    Step(149);
+    EXPECT_LT(sweep.Position().x, 20);
+    Step();
+    EXPECT_EQ(sweep.Position().x, 20);
+    Step();
+    EXPECT_LT(sweep.Position().x, 0);
+    StepSeconds(1);
+    EXPECT_EQ(LoopStartsSinceMark(),
+              std::vector<std::string>{Format("+{0} once retro_ui_menu_popup_07_Scan 0.5", 150 + 50)});
+    Stage().ClearModule();
+    EXPECT_EQ(sweep.Position().x, from);
+    EXPECT_FALSE(line._lineObject->ActiveSelf());
 }
 
 struct BarSettings {
