@@ -76,6 +76,7 @@ std::vector<std::string> AssetValidator::Run() {
     holder.SetActive(false);
     CheckCarTemplates(holder);
     CheckSceneParts(holder);
+    CheckScanningStage(holder);
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level == engine::LogLevel::Error) Problem(line.text);
     }

@@ -37,7 +37,9 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Task().SelectCount() == n + 1; }, 1));
     }
     // Steps to `seconds` after the find counted in frame `found`.
-    void At(int64_t found, float seconds) { Step(static_cast<int>(found + std::lround(seconds * kFramesPerSecond) - Frame())); }
+    void At(int64_t found, float seconds) {
+        Step(static_cast<int>(found + std::lround(seconds * kFramesPerSecond) - Frame()));
+    }
 };
 
 TEST_F(ScanningPartsTest, OneFindFillsTheBarWhileAStarFliesFromThePartIntoItsSlotAndTheSlotZooms) {
@@ -80,7 +82,8 @@ TEST_F(ScanningPartsTest, OneFindFillsTheBarWhileAStarFliesFromThePartIntoItsSlo
 }
 
 TEST_F(ScanningPartsTest, AfterTheLastFindTheBarLeavesOneSecondLaterWhileTheLastSlotZooms) {
-    StartVisit([](EntityBaseModel& car) { car.GetEntityComponent<EScanningBrokenItemListComponent>()->CountBroken = 1; });
+    StartVisit(
+        [](EntityBaseModel& car) { car.GetEntityComponent<EScanningBrokenItemListComponent>()->CountBroken = 1; });
     RunToScanner();
     MarkSounds();
     const int64_t mark = Frame();
@@ -218,9 +221,8 @@ TEST_F(ScanningPartsTest, TheRingPulseShowsItsRingsOneAfterAnotherAndCallsBackAt
         std::vector<bool> shown;
         int calls;
     };
-    for (Row row : {Row{1, {true, false, false}, 0}, Row{10, {true, true, false}, 0},
-                    Row{30, {true, true, true}, 0}, Row{70, {false, false, true}, 0},
-                    Row{80, {false, false, false}, 1}}) {
+    for (Row row : {Row{1, {true, false, false}, 0}, Row{10, {true, true, false}, 0}, Row{30, {true, true, true}, 0},
+                    Row{70, {false, false, true}, 0}, Row{80, {false, false, false}, 1}}) {
         Step(static_cast<int>(start + row.frame - Frame()));
         EXPECT_EQ(shown(), row.shown) << "frame " << row.frame;
         EXPECT_EQ(calls, row.calls) << "frame " << row.frame;

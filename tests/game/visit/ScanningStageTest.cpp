@@ -23,7 +23,9 @@ namespace {
 
 class ScanningStageTest : public ScanningRig {
 protected:
-    ESelectParentElementComponent& Groups() const { return *ClientCar().GetEntityComponent<ESelectParentElementComponent>(); }
+    ESelectParentElementComponent& Groups() const {
+        return *ClientCar().GetEntityComponent<ESelectParentElementComponent>();
+    }
     bool Shown(const EParentElementModel& group) const { return group.ParentObject->ActiveSelf(); }
     GameObject& Fill() { return *Part<SubProgressBarComponent>()._progressFill.Get(); }
     // The clip names of "+<frames> once <clip> <volume>" lines.
