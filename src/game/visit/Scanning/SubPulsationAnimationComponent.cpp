@@ -13,9 +13,10 @@ constexpr float kPulseSeconds = 1.6f;
 
 void SubPulsationAnimationComponent::PlayAnimation(std::function<void()> onComplete) {
     if (!IsUsed) return;
-    _rings[0] = Swell(_animationObjectOne.Get(), 0, 4.5f, 0, 1.4f, 1.4f);
-    _rings[1] = Swell(_animationObjectTwo.Get(), 0.2f, 4, 0.2f, 1.2f, 1.4f);
-    _rings[2] = Swell(_animationObjectThree.Get(), 0.6f, 3.5f, 0.4f, 1, 1.6f);
+    auto [one, two, three] = Rings();
+    _rings[0] = Swell(one, 0, 4.5f, 0, 1.4f, 1.4f);
+    _rings[1] = Swell(two, 0.2f, 4, 0.2f, 1.2f, 1.4f);
+    _rings[2] = Swell(three, 0.6f, 3.5f, 0.4f, 1, 1.6f);
     _sequence = engine::Sequence::Create(*this).AppendInterval(kPulseSeconds).OnComplete([this, onComplete] {
         Clear();
         if (onComplete) onComplete();
@@ -40,16 +41,7 @@ engine::Sequence SubPulsationAnimationComponent::Swell(engine::SpriteRenderer* r
 
 void SubPulsationAnimationComponent::Clear() {
     _sequence.Kill();
-    for (const engine::Sequence& ring : _rings) ring.Kill();
-    for (const auto& ring : {_animationObjectOne, _animationObjectTwo, _animationObjectThree}) {
-        if (engine::SpriteRenderer* sprite = ring.Get()) EnabledAnimationElement(*sprite);
-    }
-}
-
-void SubPulsationAnimationComponent::EnabledAnimationElement(engine::SpriteRenderer& ring) {
-    ring.GetGameObject().SetActive(false);
-    ring.GetTransform().SetLocalScale(_startScale);
-    ring.SetColor(ring.GetColor().WithAlpha(1));
+    ClearRings(1);
 }
 
 }  // namespace game

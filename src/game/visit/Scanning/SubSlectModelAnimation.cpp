@@ -7,9 +7,7 @@ namespace game {
 
 void SubSlectModelAnimation::PlayAnimation(std::function<void()> onComplete) {
     if (!IsUsed) return;
-    engine::SpriteRenderer* one = _animationObjectOne.Get();
-    engine::SpriteRenderer* two = _animationObjectTwo.Get();
-    engine::SpriteRenderer* three = _animationObjectThree.Get();
+    auto [one, two, three] = Rings();
     if (one) _rings[0] = Lock(*one, 1, 0.7f);
     if (two) _rings[1] = Lock(*two, 1, 0.7f);
     if (!three) return;
@@ -31,16 +29,7 @@ engine::Sequence SubSlectModelAnimation::Lock(engine::SpriteRenderer& ring, floa
 }
 
 void SubSlectModelAnimation::Clear() {
-    for (const engine::Sequence& ring : _rings) ring.Kill();
-    for (const auto& ring : {_animationObjectOne, _animationObjectTwo, _animationObjectThree}) {
-        if (engine::SpriteRenderer* sprite = ring.Get()) EnabledAnimationElement(*sprite);
-    }
-}
-
-void SubSlectModelAnimation::EnabledAnimationElement(engine::SpriteRenderer& ring) {
-    ring.GetGameObject().SetActive(false);
-    ring.GetTransform().SetLocalScale(_startScale);
-    ring.SetColor(ring.GetColor().WithAlpha(0));
+    ClearRings(0);
 }
 
 }  // namespace game
