@@ -77,7 +77,9 @@ void ReadFacts(const EntityBaseModel& car, CarTemplateFacts& facts) {
         facts.MissingComponents.push_back("ESetterEntityComponent.EntityParent");
     }
     if (auto* scanning = Need<EScanningBrokenItemListComponent>(car, facts, "EScanningBrokenItemListComponent")) {
-        for (const ETargetScanningModel& part : scanning->Parts) facts.Targets.push_back({part.ModuleType, part.Id});
+        for (const ETargetScanningModel& part : scanning->Parts) {
+            facts.Targets.push_back({part.ModuleType, part.Id, part.ItemType, part.ChangeType});
+        }
         facts.CountBroken = scanning->CountBroken;
     }
     auto* looks = Need<EModelChangeComponent>(car, facts, "EModelChangeComponent");

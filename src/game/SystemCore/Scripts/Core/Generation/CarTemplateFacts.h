@@ -6,6 +6,7 @@
 
 #include "engine/Skeleton/SkeletonData.h"
 #include "game/SystemCore/Scripts/Core/Enums/BodyKitType.h"
+#include "game/SystemCore/Scripts/Core/Enums/EntityChangeItemType.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntityItemType.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
 #include "game/SystemCore/Scripts/Core/Enums/ModuleType.h"
@@ -16,10 +17,12 @@ namespace game {
 struct CarTemplateFacts {
     std::string Name;
     EntitySelectType EntityType = EntitySelectType::None;
-    // The station type and Id of each scanning target, in Parts order.
+    // The station type, Id, part and broken look of each scanning target, in Parts order.
     struct Target {
         ModuleType Type = ModuleType::WashModule;
         int Id = 0;
+        EntityItemType Item = EntityItemType::Corpys;
+        EntityChangeItemType Change = EntityChangeItemType::Rust;
     };
     std::vector<Target> Targets;
     int CountBroken = 0;

@@ -117,6 +117,21 @@ void CheckBodyKits(const GenerationModel& model, std::vector<std::string>& probl
     }
 }
 
+// A client who comes for a wheel station limps in on a broken wheel: the arrival's car animations need one among
+// the targets the set marks.
+bool MarksABrokenWheel(const std::vector<ModuleType>& types, const CarTemplateFacts& car) {
+    return std::ranges::any_of(car.Targets, [&](const CarTemplateFacts::Target& t) {
+        bool marked = std::ranges::find(types, t.Type) != types.end();
+        bool wheel = t.Item == EntityItemType::Wheel_left || t.Item == EntityItemType::Wheel_right;
+        return marked && wheel && t.Change == EntityChangeItemType::Broken;
+    });
+}
+
+bool NamesAWheelStation(const std::vector<ModuleType>& types) {
+    return std::ranges::any_of(
+        types, [](ModuleType t) { return t == ModuleType::RemoveModule || t == ModuleType::InflatingModule; });
+}
+
 void CheckBrokenSets(const GenerationModel& model, const CarTemplateFacts& car, std::vector<std::string>& problems) {
     for (size_t i = 0; i < model.BrokenItemModel.size(); ++i) {
         std::string at = "/Models/BrokenItemModel/" + std::to_string(i) + "/BrokenType";
@@ -130,6 +145,11 @@ void CheckBrokenSets(const GenerationModel& model, const CarTemplateFacts& car, 
                                                                         Quoted(car.Name) + " is repaired by " +
                                                                         engine::EnumName(types[k])));
             }
+        }
+        if (NamesAWheelStation(types) && !MarksABrokenWheel(types, car)) {
+            std::string rule = "names a wheel station, and none of the scanning targets it marks on the car template " +
+                               Quoted(car.Name) + " is a broken wheel";
+            problems.push_back(At(at, rule));
         }
         if (marked != car.CountBroken) {
             problems.push_back(At(at, "marks " + std::to_string(marked) + " scanning targets of the car template " +

@@ -22,7 +22,8 @@ std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car);
 // colours to draw from, a look row for the car type, with a look and a windshield-wash row for every colour it can
 // be drawn or painted in and palette sprites for every palette colour, a body-kit row for every driver, skins the
 // car's skeleton holds (the driver skins of every driver included), and broken sets that each mark exactly
-// CountBroken targets, one per station type. One line per broken rule, "at <pointer>: <rule>"; empty when sound.
+// CountBroken targets, one per station type, and that mark a broken wheel when they name a wheel station. One line
+// per broken rule, "at <pointer>: <rule>"; empty when sound.
 std::vector<std::string> CheckGenerationConfig(const GenerationConfig& config, EntitySelectType type,
                                                const CarTemplateFacts& car);
 

@@ -17,6 +17,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/cleaning/CarStagePointsBuilder.h"
 
 namespace game {
 
@@ -91,6 +92,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildWheelGroups();
     BuildEffects();
     RegisterComponents();
+    BuildCarStagePoints(_engine, *_root);
     return *_root;
 }
 

@@ -26,7 +26,8 @@ void ConnectBackButton(WindowsSystem& windows, AbstarctSystemProvider& moduleSys
 // The settings panel's sound and music buttons switch `audio`'s sound and music, and their "off" overlays are
 // the ones the audio system shows while muted.
 void ConnectAudioSwitches(WindowsSystem& windows, AudioSystemProvider& audio);
-// The timer facade asks for a parent through the window system's parental gate.
+// The timer facade asks for a parent through the window system's parental gate, and the settings panel's timer
+// button opens the timer window through the facade.
 void ConnectTimerFacade(WindowsSystem& windows, TimerFacade& facade);
 
 }  // namespace game
