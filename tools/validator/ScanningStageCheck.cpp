@@ -2,21 +2,19 @@
 #include <string>
 
 #include "AssetValidator.h"
-#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Services/Resources.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityConfig.h"
 #include "game/SystemCore/Scripts/Core/Generation/CarTemplateFacts.h"
-#include "game/visit/Scanning/ScanningTemplate.h"
 #include "game/visit/Scanning/SubProgressBarComponent.h"
 
 namespace validator {
 
-// The scanning stage's progress bar fills one star slot a find, so it needs as many slots as the car with the most
-// broken parts brings. A car the configuration cannot name is reported by the configuration check.
+// The scanning stage's progress bar, built with the visit stages, fills one star slot a find, so it needs as many
+// slots as the car with the most broken parts brings. A car the configuration cannot name is reported by the
+// configuration check.
 void AssetValidator::CheckScanningStage(engine::GameObject& holder) {
-    engine::GameObject& stage = _engine.Instantiate(&game::BuildScanningModule, &holder.GetTransform());
-    CheckBuilt(stage);
-    auto* bar = stage.GetComponentInChildren<game::SubProgressBarComponent>(true);
+    auto* bar = holder.GetComponentInChildren<game::SubProgressBarComponent>(true);
     auto cars = engine::Resources::Load<game::EntityConfig>("EntityConfig");
     if (!bar || !cars) return;
     const int slots = static_cast<int>(bar->_starsSprites.size());

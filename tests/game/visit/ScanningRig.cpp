@@ -24,12 +24,11 @@ void CarSetupStage::Initialized(AbstractEntityModel* model, AbstarctSystemProvid
 
 ScanningRig::ScanningRig() {
     auto& modules = dynamic_cast<ModuleSystem&>(Modules());
-    GameObject& stages = Create("Stages", &modules.GetTransform());
-    auto& setup = Create("CarSetup", &stages.GetTransform()).AddComponent<CarSetupStage>();
+    Transform* stages = modules.GetTransform().Find("Stages");
+    _stage = modules.GetModule<ScanningModule>();
+    if (!stages || !_stage) throw std::logic_error("the game scene has no scanning stage");
+    auto& setup = Create("CarSetup", stages).AddComponent<CarSetupStage>();
     setup.Type = ModuleType::ClientArrival;
-    GameObject* copy = Engine().Instantiate("ScanningModule", &stages.GetTransform());
-    if (!copy) throw std::logic_error("no ScanningModule template");
-    _stage = copy->GetComponent<ScanningModule>();
     _setup = &setup;
     modules._allModulesList = {&setup, _stage.Get()};
 }

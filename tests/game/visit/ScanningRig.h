@@ -27,7 +27,7 @@ public:
     void ClearModule() override {}
 };
 
-// The game scene with the module system's stages [CarSetupStage, the "ScanningModule" template], a visit of the
+// The game scene with the module system's stages [CarSetupStage, the scene's scanning stage], a visit of the
 // passenger car with the seeded random source, and a finger.
 class ScanningRig : public VisitRig {
 protected:

@@ -5,11 +5,9 @@
 
 #include "engine/Core/GameObject.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleRoot.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
-#include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Utils/Prefs.h"
-#include "game/visit/Scanning/ScanningLookups.h"
+#include "game/visit/StageServices.h"
 
 namespace game {
 
@@ -27,33 +25,33 @@ constexpr float kEffectVolume = 0.5f;
 void ScanningComponent::Initialize(AbstractModuleModel* module) {
     if (!module) throw std::invalid_argument("The scanning task " + GetGameObject().Name() + " was given no module");
     _module = module;
-    NeedScanningPart(_subProvider, "parts registry").Initialize(module);
+    Required(_subProvider, "parts registry").Initialize(module);
     FetchParts();
-    auto& broken = ScanningCarPart<EScanningBrokenItemListComponent>(*module);
-    auto& looks = ScanningCarPart<EModelChangeComponent>(*module);
+    auto& broken = CarPart<EScanningBrokenItemListComponent>(*module);
+    auto& looks = CarPart<EModelChangeComponent>(*module);
     _countMaxSizeParts = broken.CountBroken;
     broken.CreateScanningBrokenPart();
     Scanner().OnComplete = [this](int id) { Found(id); };
     SetTargets(broken, looks);
     Scanner().DragStart.Assign([] {});
     Scanner().DragEnd.Assign([](int) {});
-    _audioSystem = &ModuleRoot(*module).GetSystem<AudioSystemProvider>();
+    _audioSystem = &StageAudio(*module);
     _scanTutorVoices = {VoiceKey::murkosh_diagnost_tutor, VoiceKey::murkosh_scaner};
 }
 
 void ScanningComponent::FetchParts() {
-    SubModuleProvider& parts = NeedScanningPart(_subProvider, "parts registry");
+    SubModuleProvider& parts = Required(_subProvider, "parts registry");
     _subScanningDraggable = parts.GetSubModuleComponent<SubScanningDraggableComponent>();
     _subProgress = parts.GetSubModuleComponent<SubProgressBarComponent>();
     _subSelectAnimation = parts.GetSubModuleComponent<SubSlectModelAnimation>();
     _subLineAnimation = parts.GetSubModuleComponent<SubScanningLineAnimation>();
     _scanningPulsatorComponent = parts.GetSubModuleComponent<SubScanningPulsatorComponent>();
     _subHintScanning = parts.GetSubModuleComponent<SubScanningHintComponent>();
-    NeedScanningPart(_subScanningDraggable, "scanner");
-    NeedScanningPart(_subSelectAnimation, "highlight");
-    NeedScanningPart(_subLineAnimation, "scan line");
-    NeedScanningPart(_scanningPulsatorComponent, "pulse");
-    NeedScanningPart(_subHintScanning, "hint");
+    Required(_subScanningDraggable, "scanner");
+    Required(_subSelectAnimation, "highlight");
+    Required(_subLineAnimation, "scan line");
+    Required(_scanningPulsatorComponent, "pulse");
+    Required(_subHintScanning, "hint");
 }
 
 void ScanningComponent::SetTargets(EScanningBrokenItemListComponent& broken, EModelChangeComponent& looks) {
@@ -78,7 +76,7 @@ void ScanningComponent::Clear() {
 
 void ScanningComponent::StartComponent() {
     Voice();
-    NeedScanningPart(_subLineAnimation, "scan line").PlayAnimation();
+    Required(_subLineAnimation, "scan line").PlayAnimation();
     if (SubProgressBarComponent* bar = _subProgress.Get()) bar->UseProgressBar();
     SetHoses(true, true);
     Scanner().GetGameObject().SetActive(true);
@@ -89,21 +87,21 @@ void ScanningComponent::StartComponent() {
 
 // A first visit on a device speaks the diagnosis at once; later visits let the hint speak at each demonstration.
 void ScanningComponent::Voice() {
-    AudioSystemProvider& audio = NeedScanningPart(_audioSystem, "audio system");
+    AudioSystemProvider& audio = Required(_audioSystem, "audio system");
     if (Prefs::GetInt(kScanningKey, 0) == 0) {
         audio.PlayVoice(VoiceKey::murkosh_diagnost_tutor, false, 1);
         Prefs::SetInt(kScanningKey, 1);
         return;
     }
     engine::WeakRef<AudioSystemProvider> voices = &audio;
-    NeedScanningPart(_subHintScanning, "hint").onTutor = [voices] {
+    Required(_subHintScanning, "hint").onTutor = [voices] {
         if (AudioSystemProvider* system = voices.Get()) system->PlayVoice(VoiceKey::murkosh_scaner, false, 1);
     };
 }
 
 void ScanningComponent::StartHint() {
-    SubScanningPulsatorComponent& pulse = NeedScanningPart(_scanningPulsatorComponent, "pulse");
-    SubScanningHintComponent& hint = NeedScanningPart(_subHintScanning, "hint");
+    SubScanningPulsatorComponent& pulse = Required(_scanningPulsatorComponent, "pulse");
+    SubScanningHintComponent& hint = Required(_subHintScanning, "hint");
     pulse.Initialize();
     hint.NextBrokenPartTransform = NextTarget();
     hint.Initialize();
@@ -121,35 +119,33 @@ void ScanningComponent::Idle() {
 void ScanningComponent::Found(int id) {
     ++_selectCount;
     if (SubProgressBarComponent* bar = _subProgress.Get()) bar->AddProgress(_countMaxSizeParts, id);
-    NeedScanningPart(_audioSystem, "audio system")
+    Required(_audioSystem, "audio system")
         .PlaySoundEffect(AudioKey::ui_menu_button_confirm_14_Scan, kEffectVolume, false);
-    NeedScanningPart(_subSelectAnimation, "highlight").PlayAnimation([this] { Rearm(); });
-    if (engine::Transform* next = NextTarget())
-        NeedScanningPart(_subHintScanning, "hint").NextBrokenPartTransform = next;
+    Required(_subSelectAnimation, "highlight").PlayAnimation([this] { Rearm(); });
+    if (engine::Transform* next = NextTarget()) Required(_subHintScanning, "hint").NextBrokenPartTransform = next;
 }
 
 void ScanningComponent::Rearm() {
     SubScanningDraggableComponent& scanner = Scanner();
     scanner.Active = true;
     scanner.PlayDrag();
-    NeedScanningPart(_audioSystem, "audio system")
-        .PlaySoundEffect(AudioKey::ui_menu_button_confirm_01_Scan, kEffectVolume);
+    Required(_audioSystem, "audio system").PlaySoundEffect(AudioKey::ui_menu_button_confirm_01_Scan, kEffectVolume);
     if (_selectCount == _countMaxSizeParts) CompleteComponentLogic();
 }
 
 void ScanningComponent::CompleteComponentLogic() {
     Scanner().Active = false;
-    NeedScanningPart(_subHintScanning, "hint").StopAnimation();
+    Required(_subHintScanning, "hint").StopAnimation();
     Scanner().ReturnEndPos([this] { Left(); });
 }
 
 void ScanningComponent::Left() {
     SetHoses(false, false);
     Scanner().GetGameObject().SetActive(false);
-    auto& groups = ScanningCarPart<ESelectParentElementComponent>(Module());
+    auto& groups = CarPart<ESelectParentElementComponent>(Module());
     if (engine::GameObject* scanning = groups.ScaningPartsModelElement.ParentObject.Get()) scanning->SetActive(false);
     if (engine::GameObject* view = groups.DefaultElement.ParentObject.Get()) view->SetActive(true);
-    NeedScanningPart(_subLineAnimation, "scan line").Clear();
+    Required(_subLineAnimation, "scan line").Clear();
     Module().CompleteComponents();
 }
 
@@ -172,11 +168,11 @@ void ScanningComponent::SetHoses(bool shown, bool switchLine) {
 }
 
 SubScanningDraggableComponent& ScanningComponent::Scanner() const {
-    return NeedScanningPart(_subScanningDraggable, "scanner");
+    return Required(_subScanningDraggable, "scanner");
 }
 
 AbstractModuleModel& ScanningComponent::Module() const {
-    return NeedScanningPart(_module, "module");
+    return Required(_module, "module");
 }
 
 }  // namespace game

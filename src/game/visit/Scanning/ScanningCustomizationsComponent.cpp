@@ -4,7 +4,7 @@
 
 #include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
-#include "game/visit/Scanning/ScanningLookups.h"
+#include "game/visit/StageServices.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void PlaceAt(const CustomizationObject& piece, const engine::WeakRef<engine::Tra
 void ScanningCustomizationsComponent::Initialize(AbstractModuleModel* module) {
     if (!module) throw std::invalid_argument("The body-kit fade " + GetGameObject().Name() + " was given no module");
     _module = module;
-    _customizationObjectsComponent = &ScanningCarPart<ECustomizationObjectsComponent>(*module);
+    _customizationObjectsComponent = &CarPart<ECustomizationObjectsComponent>(*module);
 }
 
 ECustomizationObjectsComponent& ScanningCustomizationsComponent::Kit() const {
@@ -49,7 +49,7 @@ void ScanningCustomizationsComponent::FadeEnded(const CustomizationObject& piece
     if (engine::GameObject* parent = piece.Parent.Get()) parent->SetActive(false);
     AbstractModuleModel* module = _module.Get();
     if (module) {
-        ESetterEntityComponent& setter = ScanningCarPart<ESetterEntityComponent>(*module);
+        ESetterEntityComponent& setter = CarPart<ESetterEntityComponent>(*module);
         setter.DisableVisualDirt();
         setter.DisableVisualRust();
     }

@@ -10,29 +10,18 @@
 #include "game/SystemCore/Scripts/Core/Module/ModuleRoot.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
-#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
-#include "game/visit/Scanning/ScanningLookups.h"
+#include "game/visit/StageServices.h"
 
 namespace game {
-
-namespace {
-
-ModuleSystem& Modules(const AbstractModuleModel& stage) {
-    auto* modules = dynamic_cast<ModuleSystem*>(stage.System.Get());
-    if (!modules) throw std::logic_error("The scanning stage runs in no module system");
-    return *modules;
-}
-
-}  // namespace
 
 void ScanningModule::Initialized(AbstractEntityModel* model, AbstarctSystemProvider* system) {
     Model = model;
     System = system;
-    Modules(*this).SetSettingsModuleAnimation(false, true, 0);
+    StageModules(*this).SetSettingsModuleAnimation(false, true, 0);
     ModuleRoot(*this).GetSystem<GenerationSystem>().UpdateGenerationSetSpineSkin();
-    ModuleComponentProvider& components = NeedScanningPart(ComponentProvider, "component registry");
+    ModuleComponentProvider& components = Required(ComponentProvider, "component registry");
     components.Initialize();
-    _spineEntityComponent = &ScanningCarPart<ESpineComponent>(*this);
+    _spineEntityComponent = &CarPart<ESpineComponent>(*this);
     if (LauncherSkeletonAnimation* car = _spineEntityComponent->LauncherAnimation.Get()) {
         car->PlayAnimations(engine::EnumName(SpineCustom::Enum::Car_1_SkeletonData::Idle_Obves), false, 1);
     }
@@ -42,28 +31,28 @@ void ScanningModule::Initialized(AbstractEntityModel* model, AbstarctSystemProvi
     AddSteps();
     GetGameObject().SetActive(true);
     IsInitialize = true;
-    if (TimerFacade* facade = TimerFacade::Instance().Get()) facade->AllowBlockGame(false);
+    ForbidTimerBlock();
     StartModule();
 }
 
 void ScanningModule::AddSteps() {
     _componentsLogic.emplace_back([this] {
-        auto& groups = ScanningCarPart<ESelectParentElementComponent>(*this);
-        MoveAnimationComponent& move = NeedScanningPart(_moveAnimationComponent, "move-in");
+        auto& groups = CarPart<ESelectParentElementComponent>(*this);
+        MoveAnimationComponent& move = Required(_moveAnimationComponent, "move-in");
         move.SetSettingsAnimation(groups.DefaultElement, false);
         move.MoveAnimation();
     });
     _componentsLogic.emplace_back([this] {
-        auto& groups = ScanningCarPart<ESelectParentElementComponent>(*this);
+        auto& groups = CarPart<ESelectParentElementComponent>(*this);
         groups.EnableModelElement(groups.DefaultElement);
-        NeedScanningPart(_scanningCustomizationsComponent, "body-kit fade").DisableCustomizationObjects();
+        Required(_scanningCustomizationsComponent, "body-kit fade").DisableCustomizationObjects();
     });
     _componentsLogic.emplace_back([this] {
-        auto& groups = ScanningCarPart<ESelectParentElementComponent>(*this);
+        auto& groups = CarPart<ESelectParentElementComponent>(*this);
         if (engine::GameObject* scanning = groups.ScaningPartsModelElement.ParentObject.Get()) {
             scanning->SetActive(true);
         }
-        NeedScanningPart(_scanningComponent, "scanning task").StartComponent();
+        Required(_scanningComponent, "scanning task").StartComponent();
     });
     _componentsLogic.emplace_back([this] { StartSelectModule(); });
 }
@@ -71,7 +60,7 @@ void ScanningModule::AddSteps() {
 void ScanningModule::StartSelectModule() {}
 
 void ScanningModule::NextModule() {
-    NeedScanningPart(System, "module system").NextStage();
+    Required(System, "module system").NextStage();
 }
 
 void ScanningModule::ClearModule() {

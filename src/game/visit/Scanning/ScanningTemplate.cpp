@@ -18,6 +18,7 @@
 #include "game/visit/Scanning/ScanningCustomizationsComponent.h"
 #include "game/visit/Scanning/ScanningModule.h"
 #include "game/visit/Scanning/SubPulsationAnimationComponent.h"
+#include "game/visit/StageTemplate.h"
 
 namespace game {
 
@@ -41,27 +42,23 @@ constexpr float kSlotSpacing = 1.6f;
 engine::GameObject& Child(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                           engine::Vec3 at = {}, bool active = true) {
     engine::GameObject& go = engine.CreateGameObject(name, &parent);
-    go.GetTransform().SetPosition(at);
+    go.GetTransform().SetLocalPosition(at);
     go.SetActive(active);
     return go;
 }
 
-engine::SpriteRenderer& AddSprite(engine::Engine& engine, engine::GameObject& go, const std::string& sprite,
-                                  int order) {
-    auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteCatalog::Of(engine).Get(sprite));
-    renderer.SetSortingOrder(order);
+engine::SpriteRenderer& HiddenSprite(engine::Engine& engine, const std::string& name, engine::Transform& parent,
+                                     const std::string& sprite, int order) {
+    engine::SpriteRenderer& renderer = AddStageSprite(engine, name, parent, {}, sprite, order);
+    renderer.GetGameObject().SetActive(false);
     return renderer;
-}
-
-engine::SpriteRenderer& Sprite(engine::Engine& engine, const std::string& name, engine::Transform& parent,
-                               engine::Vec3 at, const std::string& sprite, int order, bool active = true) {
-    return AddSprite(engine, Child(engine, name, parent, at, active), sprite, order);
 }
 
 engine::GameObject& BuildStar(engine::Engine& engine) {
     engine::GameObject& star = engine.CreateGameObject("ScanStar");
-    AddSprite(engine, star, "visit_scan_star", kStarOrder);
+    auto& renderer = star.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(engine::SpriteCatalog::Of(engine).Get("visit_scan_star"));
+    renderer.SetSortingOrder(kStarOrder);
     return star;
 }
 
@@ -70,8 +67,7 @@ std::vector<engine::SpriteRenderer*> Rings(engine::Engine& engine, engine::Trans
                                            float scale, float alpha) {
     std::vector<engine::SpriteRenderer*> rings;
     for (int i = 1; i <= 3; ++i) {
-        engine::SpriteRenderer& ring =
-            Sprite(engine, "Ring_" + std::to_string(i), parent, parent.Position(), sprite, kRingOrder, false);
+        engine::SpriteRenderer& ring = HiddenSprite(engine, "Ring_" + std::to_string(i), parent, sprite, kRingOrder);
         ring.GetTransform().SetLocalScale({scale, scale, 1});
         ring.SetColor(ring.GetColor().WithAlpha(alpha));
         rings.push_back(&ring);
@@ -81,20 +77,20 @@ std::vector<engine::SpriteRenderer*> Rings(engine::Engine& engine, engine::Trans
 
 SubScanningDraggableComponent& BuildScanner(engine::Engine& engine, engine::Transform& parent,
                                             std::vector<AbstractSubModuleComponent*>& parts) {
-    engine::GameObject& go = Child(engine, "Scanner", parent, ScanningLayout::ScannerEnd, false);
-    AddSprite(engine, go, "visit_scanner", kScannerOrder);
+    engine::GameObject& go =
+        AddStageSprite(engine, "Scanner", parent, ScanningLayout::ScannerEnd, "visit_scanner", kScannerOrder)
+            .GetGameObject();
+    go.SetActive(false);
     auto& collider = go.AddComponent<engine::CircleCollider2D>();
     collider.SetRadius(0.7f);
     auto& scanner = go.AddComponent<SubScanningDraggableComponent>();
     scanner._dragCollider = &collider;
     scanner._startPos = ScanningLayout::ScannerStart;
     scanner._endPos = ScanningLayout::ScannerEnd;
-    scanner._fingerAttachPoint =
-        &Child(engine, "FingerAttachPoint", go.GetTransform(), ScanningLayout::ScannerEnd + engine::Vec3{0, -0.45f, 0})
-             .GetTransform();
+    scanner._fingerAttachPoint = &Child(engine, "FingerAttachPoint", go.GetTransform(), {0, -0.45f, 0}).GetTransform();
     parts.push_back(&scanner);
 
-    engine::GameObject& highlight = Child(engine, "Highlight", go.GetTransform(), ScanningLayout::ScannerEnd);
+    engine::GameObject& highlight = Child(engine, "Highlight", go.GetTransform());
     auto& lock = highlight.AddComponent<SubSlectModelAnimation>();
     lock.IsUsed = true;
     lock._startScale = {3, 3, 1};
@@ -104,7 +100,7 @@ SubScanningDraggableComponent& BuildScanner(engine::Engine& engine, engine::Tran
     lock._animationObjectThree = rings[2];
     parts.push_back(&lock);
 
-    engine::GameObject& pulsation = Child(engine, "Pulsation", go.GetTransform(), ScanningLayout::ScannerEnd);
+    engine::GameObject& pulsation = Child(engine, "Pulsation", go.GetTransform());
     auto& pulse = pulsation.AddComponent<SubPulsationAnimationComponent>();
     pulse.IsUsed = true;
     rings = Rings(engine, pulsation.GetTransform(), "visit_scan_pulse", 1, 1);
@@ -117,7 +113,7 @@ SubScanningDraggableComponent& BuildScanner(engine::Engine& engine, engine::Tran
 
 void BuildHoses(engine::Engine& engine, engine::Transform& parent, SubScanningDraggableComponent& scanner,
                 ScanningComponent& task) {
-    Sprite(engine, "ScannerMachine", parent, kMachine, "visit_scanner_machine", kMachineOrder);
+    AddStageSprite(engine, "ScannerMachine", parent, kMachine, "visit_scanner_machine", kMachineOrder);
     for (float side : {-0.2f, 0.2f}) {
         HoseLayout layout;
         layout.Start = kMachine + engine::Vec3{side, 0.5f, 0};
@@ -139,25 +135,25 @@ SubProgressBarComponent& BuildBar(engine::Engine& engine, engine::Transform& par
     bar._durationPositionAnuim = 0.5f;
     bar._starsActiveSprite = engine::SpriteCatalog::Of(engine).Get("visit_scan_slot_full");
     bar._starsNoActiveSprite = engine::SpriteCatalog::Of(engine).Get("visit_scan_slot_empty");
-    const engine::Vec3 at = ScanningLayout::BarHidden;
-    Sprite(engine, "Back", go.GetTransform(), at, "visit_scan_bar", kBarOrder);
+    AddStageSprite(engine, "Back", go.GetTransform(), {}, "visit_scan_bar", kBarOrder);
     engine::SpriteRenderer& fill =
-        Sprite(engine, "Fill", go.GetTransform(), at + engine::Vec3{-2.5f, 0, 0}, "visit_scan_bar_fill", kBarOrder + 1);
+        AddStageSprite(engine, "Fill", go.GetTransform(), {-2.5f, 0, 0}, "visit_scan_bar_fill", kBarOrder + 1);
     fill.GetTransform().SetLocalScale({0, 1, 0});
     bar._progressFill = &fill.GetGameObject();
     for (int i = 0; i < ScanningLayout::StarSlots; ++i) {
         float x = (static_cast<float>(i) - (ScanningLayout::StarSlots - 1) / 2.0f) * kSlotSpacing;
-        bar._starsSprites.emplace_back(&Sprite(engine, "Slot_" + std::to_string(i), go.GetTransform(),
-                                               at + engine::Vec3{x, 0, 0}, "visit_scan_slot_empty", kBarOrder + 2));
+        bar._starsSprites.emplace_back(&AddStageSprite(engine, "Slot_" + std::to_string(i), go.GetTransform(),
+                                                       {x, 0, 0}, "visit_scan_slot_empty", kBarOrder + 2));
     }
     return bar;
 }
 
 SubScanningLineAnimation& BuildLine(engine::Engine& engine, engine::GameObject& task) {
     auto& line = task.AddComponent<SubScanningLineAnimation>();
-    line._lineObject =
-        &Sprite(engine, "ScanLine", task.GetTransform(), {-11, 0, 0}, "visit_scan_line", kLineOrder, false)
-             .GetGameObject();
+    engine::SpriteRenderer& sweep =
+        AddStageSprite(engine, "ScanLine", task.GetTransform(), {-11, 0, 0}, "visit_scan_line", kLineOrder);
+    sweep.GetGameObject().SetActive(false);
+    line._lineObject = &sweep.GetGameObject();
     line._animationSpeed = 3;
     return line;
 }
@@ -170,7 +166,7 @@ SubScanningHintComponent& BuildHint(engine::Engine& engine, engine::Transform& p
     SkeletonRig paw = BuildSkeletonRig(engine, "Paw", &body.GetTransform(), "Hand_Cat");
     paw.World->SetSortingOrder(kHintOrder);
     engine::SpriteRenderer& ghost =
-        Sprite(engine, "GhostScanner", body.GetTransform(), {}, "visit_scanner", kHintOrder - 1);
+        AddStageSprite(engine, "GhostScanner", body.GetTransform(), {}, "visit_scanner", kHintOrder - 1);
     ghost.SetColor(ghost.GetColor().WithAlpha(0.6f));
     info.Delay = 3;
     info.Duration = 1.5f;
@@ -186,11 +182,9 @@ SubScanningHintComponent& BuildHint(engine::Engine& engine, engine::Transform& p
     return hint;
 }
 
-ScanningComponent& BuildTask(engine::Engine& engine, engine::Transform& parent) {
-    engine::GameObject& go = Child(engine, "Scanning", parent);
-    auto& task = go.AddComponent<ScanningComponent>();
-    auto& registry = go.AddComponent<SubModuleProvider>();
-    task._subProvider = &registry;
+void BuildTask(engine::Engine& engine, ScanningModule& stage) {
+    engine::GameObject& go = Child(engine, "Scanning", stage.GetTransform());
+    auto& task = AddStageComponent<ScanningComponent>(stage, go);
     std::vector<AbstractSubModuleComponent*> parts;
     SubScanningDraggableComponent& scanner = BuildScanner(engine, go.GetTransform(), parts);
     BuildHoses(engine, go.GetTransform(), scanner, task);
@@ -198,11 +192,7 @@ ScanningComponent& BuildTask(engine::Engine& engine, engine::Transform& parent) 
     parts.push_back(&BuildLine(engine, go));
     parts.push_back(&go.AddComponent<SubScanningPulsatorComponent>());
     parts.push_back(&BuildHint(engine, go.GetTransform()));
-    for (AbstractSubModuleComponent* part : parts) {
-        part->_subProvider = &registry;
-        registry.Components.emplace_back(part);
-    }
-    return task;
+    AddPartRegistry(task, parts);
 }
 
 }  // namespace
@@ -213,22 +203,16 @@ engine::Vec3 ScanningLayout::Bay() {
 }
 
 engine::GameObject& BuildScanningModule(engine::Engine& engine) {
-    engine::GameObject& root = engine.CreateGameObject("ScanningModule");
-    root.SetActive(false);
-    auto& stage = root.AddComponent<ScanningModule>();
-    stage.Type = ModuleType::ScanningModule;
-    auto& components = root.AddComponent<ModuleComponentProvider>();
-    components._module = &stage;
-    stage.ComponentProvider = &components;
-
-    auto& move = Child(engine, "MoveIn", root.GetTransform()).AddComponent<MoveAnimationComponent>();
+    auto& stage = BuildStageRoot<ScanningModule>(engine, "ScanningModule", ModuleType::ScanningModule);
+    engine::Transform& root = stage.GetTransform();
+    auto& move = AddStageComponent<MoveAnimationComponent>(stage, Child(engine, "MoveIn", root));
     move._movePosition = ScanningLayout::Bay();
     move._movableSpeed = 2;
-    auto& kit = Child(engine, "BodyKitFade", root.GetTransform()).AddComponent<ScanningCustomizationsComponent>();
+    auto& kit = AddStageComponent<ScanningCustomizationsComponent>(stage, Child(engine, "BodyKitFade", root));
     kit._animationInterval = 0.5f;
     kit._animationDuration = 0.7f;
-    components.Components = {&move, &kit, &BuildTask(engine, root.GetTransform())};
-    return root;
+    BuildTask(engine, stage);
+    return stage.GetGameObject();
 }
 
 }  // namespace game

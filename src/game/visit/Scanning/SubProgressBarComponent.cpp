@@ -4,7 +4,8 @@
 
 #include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
-#include "game/visit/Scanning/ScanningLookups.h"
+#include "game/visit/Scanning/PartModule.h"
+#include "game/visit/StageServices.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void SubProgressBarComponent::FillSlider(engine::Vec2 scale, std::function<void(
 void SubProgressBarComponent::StarsFlying(int index, int targetIndex, std::function<void()> onComplete) {
     if (!_isUsedFlyStars) return;
     const ETargetScanningModel& target =
-        ScanningCarPart<EScanningBrokenItemListComponent>(PartModule(*this)).Parts.at(targetIndex);
+        CarPart<EScanningBrokenItemListComponent>(PartModule(*this)).Parts.at(targetIndex);
     engine::WeakRef<engine::SpriteRenderer> slot = _starsSprites.at(index);
     engine::GameObject* part = target.TargetPart.Get();
     if (!slot || !part) throw std::logic_error("A star of the progress bar has no slot or no found part");

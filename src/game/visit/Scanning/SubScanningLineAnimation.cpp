@@ -3,10 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Tween/Tween.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleRoot.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
-#include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
-#include "game/visit/Scanning/ScanningLookups.h"
+#include "game/visit/Scanning/PartModule.h"
+#include "game/visit/StageServices.h"
 
 namespace game {
 
@@ -21,7 +20,7 @@ constexpr float kBeepVolume = 0.5f;
 void SubScanningLineAnimation::PlayAnimation() {
     engine::GameObject* line = _lineObject.Get();
     if (!line) throw std::logic_error("The scan line " + GetGameObject().Name() + " has no line");
-    engine::WeakRef<AudioSystemProvider> audio = &ModuleRoot(PartModule(*this)).GetSystem<AudioSystemProvider>();
+    engine::WeakRef<AudioSystemProvider> audio = &StageAudio(PartModule(*this));
     _startPos = line->GetTransform().Position();
     _hasStartPos = true;
     line->SetActive(true);
