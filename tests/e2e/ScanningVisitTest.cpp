@@ -98,9 +98,16 @@ protected:
             EXPECT_TRUE(driver.DragObject(kScanner, to, 0.3)) << targets[n];
             EXPECT_TRUE(driver.WaitFor([&] { return Bar().CurrentCountProgress() == static_cast<int>(n + 1); }, 1));
             found.push_back(Frame());
-            if (n + 1 < targets.size()) EXPECT_TRUE(driver.WaitFor([&] { return ScannerArmed(); }, 1));
+            // The scanner may go on 0.6 s after a find (the last one sends it away); the fill has grown by then.
+            if (n + 1 < targets.size()) {
+                EXPECT_TRUE(driver.WaitFor([&] { return ScannerArmed(); }, 1));
+            } else {
+                driver.Wait(0.6);
+            }
+            EXPECT_NEAR(Bar()._progressFill->GetTransform().LocalScale().x,
+                        static_cast<float>(n + 1) / static_cast<float>(targets.size()), 1e-6f);
             if (n == 1 && !pictureAfterSecond.empty()) {
-                driver.Wait(0.5);
+                driver.Wait(0.5);  // the star lands in its slot 1 s after the find
                 EXPECT_TRUE(sdl::RenderToPng(Engine(), pictureAfterSecond));
                 for (const auto& slot : Bar()._starsSprites) slotsInPicture.push_back(slot->GetTransform().Position());
             }
