@@ -18,6 +18,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
 
@@ -92,6 +93,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildWheelGroups();
     BuildEffects();
     RegisterComponents();
+    BuildWheelCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     return *_root;
 }
@@ -140,12 +142,13 @@ void CarBuilder::BuildSkeleton() {
     _groups->SpineModel = rig.Object;
 }
 
-std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group) {
+std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group,
+                                                       engine::Vec3 offset) {
     std::vector<EChangeDefaultItem> items;
     for (const PartLayout& part : PartLayouts()) {
         std::string name = engine::EnumName(part.item);
         engine::SpriteRenderer& renderer =
-            Sprite(name, view, _layout.On(part.x, part.y), PartSprite(_layout, part), part.order);
+            Sprite(name, view, _layout.On(part.x, part.y) + offset, PartSprite(_layout, part), part.order);
         EChangeDefaultItem item;
         item.TypeSelectModule = part.stations;
         item.ItemType = part.item;
