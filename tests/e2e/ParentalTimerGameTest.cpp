@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Driver/GameDriver.h"
+#include "engine/Services/DeviceService.h"
 #include "engine/Services/PlayerPrefs.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 #include "game/GameSetup.h"
+#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/timer/BlockTimer.h"
+#include "game/timer/NumberWords.h"
+#include "game/timer/TimerAudio.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -23,6 +29,7 @@ const std::string kGate = "GameScene/Windows/Canvas/ParentGate/GatePanel/";
 const std::string kTimer = "Timer/Canvas/";
 const std::string kSettingBox = kTimer + "TimerWindow/SettingPanel/Box/";
 const std::string kCaptcha = kTimer + "ParentControl/Window/";
+const std::string kStages = "GameScene/ModuleSystem/Stages/";
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -31,12 +38,15 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-// The real game on a fresh install, played through the driver the way a parent and a child would: the parent
-// reads the parental gate's task and taps its digits.
+// The real game on a fresh install in English, played through the driver the way a parent and a child would: the
+// parent reads the tasks of the parental gate and of the timer's captcha and taps their digits.
 class ParentalTimerGame : public testing_support::HeadlessEngine {
 protected:
+    static constexpr const char* kLanguage = "en";
+
     ParentalTimerGame() {
         services.clockFollowsFrames = true;
+        Engine().Get<DeviceService>().SetLanguageOverride(kLanguage);
         game::RegisterGame(Engine());
         Engine().Scenes().LoadScene(game::GameSceneIndex);
         Step();
@@ -85,6 +95,17 @@ protected:
         TapOrFail(kControls + "SettingsPanel/Box/CloseButton");
         StepSeconds(0.5);
     }
+    // The digits the captcha's task names, read back from its words.
+    std::vector<int> CaptchaAnswer() const {
+        std::vector<int> digits;
+        for (const std::string& word : Words(TextOf(kCaptcha + "TaskText"))) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (Tolmar::Timer::NumberWord(kLanguage, digit) == word) digits.push_back(digit);
+            }
+        }
+        return digits;
+    }
+    void TapKey(int digit) { TapOrFail(kCaptcha + "Keys/Key" + std::to_string(digit)); }
     Tolmar::Timer::BlockTimer& Timer() { return *Tolmar::Timer::BlockTimer::Instance().Get(); }
 
     std::unique_ptr<GameDriver> driver;
@@ -111,6 +132,54 @@ TEST_F(ParentalTimerGame, AReminderIsSnoozedFiveMinutesFromTheBlockLayer) {
     EXPECT_FALSE(Shown(kTimer + "Block"));
     PlayFor(15);
     EXPECT_TRUE(Shown(kTimer + "Block"));
+}
+
+// The time runs out while the client arrives, when the game may not block: the block waits for the hand-over to
+// the next stage, which is held behind the block layer until a parent lifts it through the captcha.
+TEST_F(ParentalTimerGame, ATimeUpDuringAStageBlocksAtTheHandOverAndTheCaptchaLetsTheVisitGoOn) {
+    StartFiveMinutes(false);
+    PlayFor(295);
+    TapOrFail("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton");
+    StepSeconds(6);
+    ASSERT_TRUE(log.Contains("action_type timer_finished"));
+    game::TimerFacade& facade = *game::TimerFacade::Instance().Get();
+    EXPECT_FALSE(facade.TimerCanBlockGame());
+    EXPECT_FALSE(Shown(kTimer + "Block"));
+    EXPECT_TRUE(Shown(kStages + "ClientArrivalModule"));
+
+    ASSERT_TRUE(driver->WaitFor([&] { return Shown(kTimer + "Block"); }, 20));
+    EXPECT_FALSE(Shown(kStages + "ScanningModule"));
+    EXPECT_EQ(driver->Find(kTimer + "Block/Picture")->GetComponent<Image>()->Sprite()->Name(), "timer_action_toSleep");
+    Tolmar::Timer::TimerAudio& audio = *Tolmar::Timer::TimerAudio::Instance().Get();
+    EXPECT_EQ(audio._actionSource->Clip()->Name(), "timer_toSleep");
+    EXPECT_TRUE(audio._actionSource->IsPlaying());
+    EXPECT_TRUE(Shown(kTimer + "TimerButton"));
+    StepSeconds(3);
+    EXPECT_FALSE(Shown(kStages + "ScanningModule"));
+
+    TapOrFail(kTimer + "TimerButton");
+    std::vector<int> answer = CaptchaAnswer();
+    ASSERT_EQ(answer.size(), 2u) << TextOf(kCaptcha + "TaskText");
+    log.Clear();
+    TapKey(answer[0]);
+    TapKey(answer[1] % 9 + 1);  // any other digit
+    EXPECT_TRUE(log.Contains("________timer_captcha"));
+    EXPECT_TRUE(log.Contains("captcha_source Game"));
+    EXPECT_TRUE(log.Contains("captcha_ok False_________"));
+    EXPECT_TRUE(Shown(kTimer + "Block"));
+    EXPECT_FALSE(Shown(kStages + "ScanningModule"));
+
+    StepSeconds(2);  // the wait after a wrong answer
+    TapOrFail(kTimer + "TimerButton");
+    answer = CaptchaAnswer();
+    ASSERT_EQ(answer.size(), 2u) << TextOf(kCaptcha + "TaskText");
+    TapKey(answer[0]);
+    TapKey(answer[1]);
+    EXPECT_TRUE(log.Contains("captcha_ok True_________"));
+    EXPECT_FALSE(Shown(kTimer + "Block"));
+    EXPECT_FALSE(Shown(kTimer + "TimerButton"));
+    EXPECT_EQ(PlayerPrefs::GetInt("TimerEnabled"), 0);
+    EXPECT_TRUE(Shown(kStages + "ScanningModule"));
 }
 
 }  // namespace
