@@ -145,6 +145,7 @@ TEST_F(ScanningVisit, TwoVisitsScanTheBrokenPartsBetweenTheRealArrivalAndTheWin)
         wanted.push_back(Format("+{0} ui_menu_button_confirm_14_Scan", frame - scanning));
         wanted.push_back(Format("+{0} ui_menu_button_confirm_01_Scan", frame + 30 - scanning));
     }
+    wanted.push_back(Format("+{0} ui_menu_scan_02_Scan", Frame() - scanning));  // the station choice's icons
     EXPECT_EQ(Played(AudioSourceType::Effects, scanning), wanted);
     EXPECT_NEAR(Bar()._progressFill->GetTransform().LocalScale().x, 1, 1e-6f);
     // The second find, as the child sees it: two slots of three filled.
@@ -159,8 +160,8 @@ TEST_F(ScanningVisit, TwoVisitsScanTheBrokenPartsBetweenTheRealArrivalAndTheWin)
     EXPECT_GT(slotColour(1).r, 0.8f);
     EXPECT_LT(slotColour(2).r, 0.6f);
 
-    // The station choice's step is ended here as the hub ends it once nothing is left to repair, and the win and
-    // the departure follow.
+    // The station choice's step is ended here as the hub ends it once nothing is left to repair (the whole visit's
+    // script plays the stations), and the win and the departure follow.
     Stage().CompleteComponents();
     EXPECT_EQ(Modules().GetCurrentModuleIndex(), 2);
     EXPECT_FALSE(Stage().GetGameObject().ActiveSelf());

@@ -15,7 +15,7 @@
 #include "engine/Services/Settings.h"
 #include "engine/Skeleton/SkeletonError.h"
 #include "engine/Skeleton/SkeletonLibrary.h"
-#include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
+#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Generation/GameConfiguration.h"
 #include "game/SystemCore/Scripts/Core/Log/ColorLogConfig.h"
 
@@ -137,9 +137,10 @@ void AssetValidator::CheckCatalogs() {
     }
 }
 
-// The game's own loader: it logs every problem of the configurations and of the car templates they name.
+// The game's own loader: it logs every problem of the configurations and of the car and station templates they
+// name.
 void AssetValidator::CheckConfigurations() {
-    game::RegisterCarTemplates();
+    game::RegisterGameTemplates();
     game::LoadGameConfiguration();
 }
 

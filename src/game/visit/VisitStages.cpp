@@ -1,5 +1,6 @@
 #include "game/visit/VisitStages.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -48,6 +49,30 @@ const std::vector<std::string>& VisitStageTemplates() {
         return list;
     }();
     return names;
+}
+
+const std::vector<std::string>& DefaultVisitStages() {
+    static const std::vector<std::string> names = {"ClientArrivalModule", "ScanningModule", "WinModule",
+                                                   "ClientDepartureModule"};
+    return names;
+}
+
+// Two stages of one class would fail the module system's registry.
+std::string CheckVisitStageList(const std::vector<std::string>& stages) {
+    if (stages.empty()) return "a visit needs at least one stage";
+    const std::vector<std::string>& known = VisitStageTemplates();
+    for (size_t i = 0; i < stages.size(); ++i) {
+        if (std::find(known.begin(), known.end(), stages[i]) == known.end()) {
+            std::string list;
+            for (const std::string& name : known) list += (list.empty() ? "" : ", ") + name;
+            return "no stage template is named '" + stages[i] + "' (the stages: " + list + ")";
+        }
+        if (std::find(stages.begin(), stages.begin() + static_cast<long>(i), stages[i]) !=
+            stages.begin() + static_cast<long>(i)) {
+            return "the stage '" + stages[i] + "' is named twice";
+        }
+    }
+    return {};
 }
 
 void BuildVisitStages(engine::Engine& engine, ModuleSystem& modules, const std::vector<std::string>& templates) {

@@ -16,6 +16,11 @@ class ModuleSystem;
 // adds its builder to the table in VisitStages.cpp; the asset validator builds every template listed there.
 void RegisterVisitStageTemplates();
 const std::vector<std::string>& VisitStageTemplates();
+// The stages of a visit in the game: ClientArrivalModule, ScanningModule, WinModule, ClientDepartureModule.
+const std::vector<std::string>& DefaultVisitStages();
+// Why `stages` cannot be a visit's stage list (a name that is no stage template, a name given twice, or none at
+// all); empty when it can.
+std::string CheckVisitStageList(const std::vector<std::string>& stages);
 
 // The fixed stages of the game scene: a "Stages" object under the module system holding the street the arrival and
 // the departure scroll, and a copy of each named stage template in the given order, each appended to the module
