@@ -28,6 +28,7 @@ constexpr ModuleType kStations[] = {
 
 constexpr engine::Vec3 kDoneAt{3.5f, -3.45f, 0};
 constexpr engine::Vec3 kTagAt{-2, -1.6f, 0};
+constexpr float kTagScale = 2.5f;
 constexpr int kOrder = 80;
 
 }  // namespace
@@ -39,7 +40,10 @@ std::string StandInTemplateName(ModuleType type) {
 engine::GameObject& BuildStandIn(engine::Engine& engine, ModuleType type) {
     auto& station = BuildStageRoot<StandInStation>(engine, StandInTemplateName(type), type);
     engine::Transform& root = station.GetTransform();
-    AddStageSprite(engine, "Tag", root, kTagAt, "visit_hub_" + engine::EnumName(type), kOrder);
+    // The icon's tag, large enough to read.
+    AddStageSprite(engine, "Tag", root, kTagAt, "visit_hub_" + engine::EnumName(type), kOrder)
+        .GetTransform()
+        .SetLocalScale({kTagScale, kTagScale, 1});
     engine::SpriteRenderer& done = AddStageSprite(engine, "Done", root, kDoneAt, "visit_standin_done", kOrder);
     auto& collider = done.GetGameObject().AddComponent<engine::BoxCollider2D>();
     collider.SetSize({2.4f, 1.1f});
