@@ -81,6 +81,7 @@ std::vector<std::string> AssetValidator::Run() {
     CheckCarTemplates(holder);
     Guarded("scene parts", [&] { CheckSceneParts(holder); });
     Guarded("scanning stage", [&] { CheckScanningStage(holder); });
+    Guarded("station choice", [&] { CheckStationChoices(holder); });
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level == engine::LogLevel::Error) Problem(line.text);
     }

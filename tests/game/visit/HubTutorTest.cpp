@@ -116,4 +116,17 @@ TEST_F(HubTutor, AStopFadesThePawOutFromWhereItIs) {
     EXPECT_FALSE(Tutor().IsPlay()) << "disarmed 0.6 s after the tap";
 }
 
+// A tutor switched off never shows; an icon switched off takes no tap.
+TEST_F(HubTutor, PartsSwitchedOffDoNothing) {
+    Tutor().IsUsed = false;
+    PlayToIcons(kSeed);
+    Icon(kOffered[0]).IsUsed = false;
+    log.Clear();
+    ASSERT_TRUE(driver.TapObject(IconPath(kOffered[0])));
+    StepSeconds(Tutor()._timeBefore + 1);
+    EXPECT_FALSE(log.Contains("Module select"));
+    EXPECT_FALSE(Tutor().Showing());
+    EXPECT_FALSE(HintShown());
+}
+
 }  // namespace
