@@ -116,8 +116,9 @@ TEST_F(HubTutor, AStopFadesThePawOutFromWhereItIs) {
     EXPECT_FALSE(Tutor().IsPlay()) << "disarmed 0.6 s after the tap";
 }
 
-// A tutor switched off never shows; an icon switched off takes no tap.
-TEST_F(HubTutor, PartsSwitchedOffDoNothing) {
+// A tutor switched off never shows; an icon switched off takes no tap; a tutor armed with no point has nothing
+// to show, and says nothing.
+TEST_F(HubTutor, PartsSwitchedOffAndATutorWithoutPointsShowNothing) {
     Tutor().IsUsed = false;
     PlayToIcons(kSeed);
     Icon(kOffered[0]).IsUsed = false;
@@ -126,6 +127,14 @@ TEST_F(HubTutor, PartsSwitchedOffDoNothing) {
     StepSeconds(Tutor()._timeBefore + 1);
     EXPECT_FALSE(log.Contains("Module select"));
     EXPECT_FALSE(Tutor().Showing());
+    EXPECT_FALSE(HintShown());
+
+    Tutor().IsUsed = true;
+    int raised = 0;
+    Tutor().onTutor = [&] { ++raised; };
+    Tutor().SetTutor({});
+    StepSeconds(2 * Tutor()._timeBefore + 0.1);
+    EXPECT_EQ(raised, 0);
     EXPECT_FALSE(HintShown());
 }
 
