@@ -5,6 +5,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
 
@@ -13,6 +14,7 @@ namespace game {
 // The configuration loader builds every station template ModuleConfig names, so they are registered with the rest.
 void RegisterGameTemplates() {
     RegisterCarTemplates();
+    RegisterWashStationTemplates();
     RegisterVisitStageTemplates();
     RegisterStandInTemplates();
 }

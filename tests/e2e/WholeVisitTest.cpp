@@ -32,11 +32,11 @@ TEST(WholeVisit, TheClientIsServedAtEachBrokenStationThenWinsAndLeaves) {
     ::setenv("GARAGE_ANALYTICS_KEY", "e2e", 1);
     std::filesystem::create_directories("build");  // where the script's screenshots go
     TempDir dir;
-    GameRun run = testing_support::RunGameScript("whole-visit.script", dir / "data", {"--seed", "7"});
+    GameRun run = testing_support::RunGameScript("whole-visit.script", dir / "data", {"--seed", "53"});
     ASSERT_EQ(run.status, 0) << run.errors;
 
     size_t at = 0;
-    for (const char* station : {"WashModule", "WindShieldModule", "EngineModule"}) {
+    for (const char* station : {"EliminationCorrosionModule", "InflatingModule", "PuzzleModule"}) {
         at = run.errors.find(std::string("Module select ") + station, at);
         EXPECT_NE(at, std::string::npos) << station << " chosen, in the order the script taps them";
     }

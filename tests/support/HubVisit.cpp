@@ -12,10 +12,13 @@
 #include "engine/Skeleton/SkeletonLibrary.h"
 #include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleConfig.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceComponent.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/SystemCore/Scripts/Core/System/MConfig.h"
 #include "game/visit/Scanning/SubProgressBarComponent.h"
 #include "game/visit/Scanning/SubScanningDraggableComponent.h"
+#include "game/visit/StandIn/StandInTemplate.h"
 
 using namespace engine;
 using namespace game;
@@ -65,6 +68,13 @@ HubVisit::HubVisit() {
     Engine().Scenes().LoadScene(GameSceneIndex);
     Step();
     StepSeconds(2);  // the opening curtain rises off the main menu
+}
+
+void HubVisit::UseStandIns() {
+    auto& config = *driver.Find("GameScene/Data")->GetComponent<MConfig>();
+    auto standIns = std::make_shared<ModuleConfig>(*config.ModuleConfig);
+    for (ModuleConfigModel& row : standIns->Modules) row.Module = {StandInTemplateName(row.Type), row.Type};
+    config.ModuleConfig = standIns;
 }
 
 uint64_t HubVisit::SeedFor(ModuleType station) {

@@ -33,6 +33,9 @@ class HubVisit : public HeadlessEngine {
 protected:
     HubVisit();
 
+    // Puts its stand-in in place of every station ModuleConfig names, so the hub plays without any station.
+    void UseStandIns();
+
     // A seed whose first client brings the passenger car with `station` broken (the table in HubVisit.cpp):
     // 7 WashModule, WindShieldModule, EngineModule; 6 DerustModule; 18 PuzzleModule, RemoveModule;
     // 53 EliminationCorrosionModule, InflatingModule; 68 PaintModule, WashRadiatorModule.

@@ -18,6 +18,7 @@
 #include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Generation/GameConfiguration.h"
 #include "game/SystemCore/Scripts/Core/Log/ColorLogConfig.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 
 namespace validator {
 

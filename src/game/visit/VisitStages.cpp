@@ -36,19 +36,30 @@ const std::pair<const char*, engine::GameObject& (*)(engine::Engine&)> kStageTem
     {"ClientDepartureModule", &BuildClientDepartureModule},
 };
 
+// The visit's own stages, then the registered ones.
+std::vector<std::string>& StageNames() {
+    static std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& row : kStageTemplates) list.emplace_back(row.first);
+        return list;
+    }();
+    return names;
+}
+
 }  // namespace
 
 void RegisterVisitStageTemplates() {
     for (const auto& [name, builder] : kStageTemplates) engine::Templates::Register(name, builder);
 }
 
+void RegisterStageTemplate(const std::string& name, engine::TemplateBuilder builder) {
+    engine::Templates::Register(name, std::move(builder));
+    std::vector<std::string>& names = StageNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
 const std::vector<std::string>& VisitStageTemplates() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const auto& row : kStageTemplates) list.emplace_back(row.first);
-        return list;
-    }();
-    return names;
+    return StageNames();
 }
 
 const std::vector<std::string>& DefaultVisitStages() {

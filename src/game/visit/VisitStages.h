@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-}  // namespace engine
+#include "engine/Core/Engine.h"
 
 namespace game {
 
@@ -15,6 +13,10 @@ class ModuleSystem;
 // "ScanningModule", "WinModule" (type GarageModule, which no station uses) and "ClientDepartureModule". A new stage
 // adds its builder to the table in VisitStages.cpp; the asset validator builds every template listed there.
 void RegisterVisitStageTemplates();
+// Registers a stage template that a visit's stage list may name beside the visit's own, such as a station's
+// fixed-route form, under `name`. Registering a name again replaces its builder.
+void RegisterStageTemplate(const std::string& name, engine::TemplateBuilder builder);
+// Every stage template's name: the visit's own, then those registered with RegisterStageTemplate, in order.
 const std::vector<std::string>& VisitStageTemplates();
 // The stages of a visit in the game: ClientArrivalModule, ScanningModule, WinModule, ClientDepartureModule.
 const std::vector<std::string>& DefaultVisitStages();

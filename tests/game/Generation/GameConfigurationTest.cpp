@@ -24,6 +24,7 @@
 #include "game/SystemCore/Scripts/Core/Generation/PathResources.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleConfig.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
 

@@ -24,9 +24,12 @@ inline constexpr uint64_t kSeed = 7;
 inline const std::vector<game::ModuleType> kOffered = {game::ModuleType::WashModule, game::ModuleType::WindShieldModule,
                                                        game::ModuleType::EngineModule};
 
-// A real visit at the station choice, with what the hub's tests look at.
+// A real visit at the station choice, with what the hub's tests look at. Every station is its stand-in: the hub
+// is tested against the stand-in alone.
 class StationChoice : public testing_support::HubVisit {
 protected:
+    StationChoice() { UseStandIns(); }
+
     engine::GameObject& LiftObject() const { return *driver.Find(kScanningStage + "/Elevator", true); }
     engine::GameObject& Floor() const { return *driver.Find(kScanningStage + "/GarageFloor", true); }
     game::SubScanningTutorComponent& Tutor() const {
