@@ -7,9 +7,10 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Input/InputSystem.h"
 #include "engine/Render/Screen.h"
 #include "engine/Sdl/FrameRenderer.h"
-#include "engine/Input/InputSystem.h"
+#include "engine/Sdl/ImageFile.h"
 #include "engine/Sdl/SdlKeys.h"
 #include "engine/Services/UrlService.h"
 
@@ -59,8 +60,8 @@ bool GameWindow::Open(const WindowSettings& settings) {
         Log::Error(std::string("Can't start the window system: ") + SDL_GetError());
         return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, flags);
     if (!_window) {
@@ -95,7 +96,22 @@ void GameWindow::SyncScreenSize() {
 
 void GameWindow::Present() {
     _frames->Draw(_engine);
+    if (!_capturePath.empty()) Capture();
     SDL_RenderPresent(_renderer);
+}
+
+// Read before presenting: what a renderer's output holds after a present is undefined.
+void GameWindow::Capture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    Bitmap picture(w, h);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), w * 4) == 0) {
+        for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;  // the frame is opaque
+        SavePng(picture, _capturePath);
+    } else {
+        Log::Error("Can't read the window's frame for " + _capturePath + ": " + SDL_GetError());
+    }
+    _capturePath.clear();
 }
 
 void GameWindow::UpdatePause() {
@@ -105,14 +121,27 @@ void GameWindow::UpdatePause() {
 
 void GameWindow::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _minimized = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: _minimized = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); return;
-        case SDL_WINDOWEVENT_CLOSE: _closed = true; return;
-        default: return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimized = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreenSize();
+            return;
+        case SDL_WINDOWEVENT_CLOSE:
+            _closed = true;
+            return;
+        default:
+            return;
     }
     UpdatePause();
 }
@@ -148,14 +177,19 @@ void GameWindow::HandlePointer(const SDL_Event& e) {
             input.PushPointerUp(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
             FingerIds().erase(e.tfinger.fingerId);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void GameWindow::Handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: _closed = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
+        case SDL_QUIT:
+            _closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             auto key = KeyFromSdl(e.key.keysym.sym);
@@ -164,7 +198,9 @@ void GameWindow::Handle(const SDL_Event& e) {
             e.type == SDL_KEYDOWN ? input.PushKeyDown(*key) : input.PushKeyUp(*key);
             break;
         }
-        default: HandlePointer(e); break;
+        default:
+            HandlePointer(e);
+            break;
     }
 }
 

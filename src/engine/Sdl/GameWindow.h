@@ -39,6 +39,8 @@ public:
     bool Open(const WindowSettings& settings);
     // Runs frames until the window is closed, the engine quits or `stop()` returns true.
     void Run(bool (*stop)());
+    // Writes the next frame drawn in the window as a PNG, as it is presented.
+    void CaptureNextFrame(std::string path) { _capturePath = std::move(path); }
 
 private:
     void Handle(const SDL_Event& event);
@@ -47,6 +49,7 @@ private:
     void UpdatePause();
     void SyncScreenSize();
     void Present();
+    void Capture();
 
     Engine& _engine;
     WindowSettings _settings;
@@ -59,6 +62,7 @@ private:
     bool _closed = false;
     bool _sdlStarted = false;
     std::shared_ptr<GameWindow*> _slot;
+    std::string _capturePath;
 };
 
 }  // namespace engine::sdl
