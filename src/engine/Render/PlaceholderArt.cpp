@@ -93,17 +93,36 @@ std::vector<Vec2> PlaceholderArt::Polygon(float w, float h, float tol) const {
     return out;
 }
 
+PlaceholderArt::Texel PlaceholderArt::KindAt(int x, int row, int width, int height) const {
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    Vec2 c{x + 0.5f, h - row - 0.5f};
+    if (!Contains(c, w, h)) return Texel::Outside;
+    if (!outline) return Texel::Fill;
+    float ow = std::max(1.0f, std::round(std::min(w, h) * 0.04f));
+    bool edge = !Contains({c.x - ow, c.y}, w, h) || !Contains({c.x + ow, c.y}, w, h) ||
+                !Contains({c.x, c.y - ow}, w, h) || !Contains({c.x, c.y + ow}, w, h);
+    return edge ? Texel::Outline : Texel::Fill;
+}
+
+Color PlaceholderArt::TexelAt(int x, int row, int width, int height) const {
+    switch (KindAt(x, row, width, height)) {
+        case Texel::Fill: return fill;
+        case Texel::Outline: return *outline;
+        case Texel::Outside: break;
+    }
+    return Color{0, 0, 0, 0};
+}
+
 Bitmap PlaceholderArt::Rasterize(int width, int height) const {
     Bitmap img(width, height);
-    float w = static_cast<float>(width), h = static_cast<float>(height);
-    float ow = std::max(1.0f, std::round(std::min(w, h) * 0.04f));
+    // Two colours, converted once: large pictures are made at run time.
+    Bitmap inks(2, 1);
+    inks.Set(0, 0, fill);
+    if (outline) inks.Set(1, 0, *outline);
     for (int row = 0; row < height; ++row) {
         for (int x = 0; x < width; ++x) {
-            Vec2 c{x + 0.5f, h - row - 0.5f};
-            if (!Contains(c, w, h)) continue;
-            bool edge = outline && (!Contains({c.x - ow, c.y}, w, h) || !Contains({c.x + ow, c.y}, w, h) ||
-                                    !Contains({c.x, c.y - ow}, w, h) || !Contains({c.x, c.y + ow}, w, h));
-            img.Set(x, row, edge ? *outline : fill);
+            Texel kind = KindAt(x, row, width, height);
+            if (kind != Texel::Outside) std::copy_n(inks.At(kind == Texel::Fill ? 0 : 1, 0), 4, img.At(x, row));
         }
     }
     return img;

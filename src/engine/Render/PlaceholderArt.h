@@ -31,6 +31,12 @@ struct PlaceholderArt {
     std::vector<Vec2> Polygon(float width, float height, float tolerancePixels) const;
     // The shape filled and outlined, at one pixel per texel.
     Bitmap Rasterize(int width, int height) const;
+    // One texel of that picture (row 0 at the top), without making the rest.
+    Color TexelAt(int x, int row, int width, int height) const;
+
+private:
+    enum class Texel { Outside, Fill, Outline };
+    Texel KindAt(int x, int row, int width, int height) const;
 };
 
 }  // namespace engine

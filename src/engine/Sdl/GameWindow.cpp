@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <string>
+#include <thread>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Render/Screen.h"
+#include "engine/Sdl/FramePacer.h"
 #include "engine/Sdl/FrameRenderer.h"
 #include "engine/Sdl/ImageFile.h"
 #include "engine/Sdl/SdlKeys.h"
@@ -25,6 +29,29 @@ using WindowSlot = std::shared_ptr<GameWindow*>;
 std::map<SDL_FingerID, int>& FingerIds() {
     static std::map<SDL_FingerID, int> ids;
     return ids;
+}
+
+// Without a GPU a software renderer's frame would reach the window through SDL's OpenGL texture framebuffer, that
+// is a software GL stack costing more time and memory than the drawing itself. Drivers known to have a plain
+// window surface present through it instead.
+void PreferPlainWindowSurface() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name == "x11" || name == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// A present that really waits for the display keeps the beat when the pace runs this much fast; one that only
+// claims to wait still can't run away.
+constexpr double kVsyncPaceShare = 0.95;
+constexpr double kDefaultRate = 60;
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SleepUntil(double seconds) {
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))));
 }
 
 int FingerPointer(SDL_FingerID finger) {
@@ -60,6 +87,7 @@ bool GameWindow::Open(const WindowSettings& settings) {
         Log::Error(std::string("Can't start the window system: ") + SDL_GetError());
         return false;
     }
+    PreferPlainWindowSurface();
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -204,24 +232,30 @@ void GameWindow::Handle(const SDL_Event& e) {
     }
 }
 
+double GameWindow::PacePeriod() const {
+    SDL_DisplayMode mode;
+    double rate =
+        SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRate;
+    return (_vsync ? kVsyncPaceShare : 1.0) / rate;
+}
+
 void GameWindow::Run(bool (*stop)()) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    const Uint64 start = last;
+    FramePacer pacer(PacePeriod());
+    double last = Seconds();
+    const double start = last;
     while (!_closed && !_engine.QuitRequested() && !(stop && stop())) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
         if (_closed) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / frequency);
+        double now = Seconds();
+        _engine.RunFrame(static_cast<float>(now - last));
         last = now;
-        _engine.RunFrame(dt);
-        if (_engine.IsPaused()) SDL_Delay(50);
-        if (_settings.seconds && (now - start) / frequency >= *_settings.seconds) break;
-        if (!_vsync) {
-            double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+        if (_settings.seconds && now - start >= *_settings.seconds) break;
+        if (_engine.IsPaused()) {
+            SDL_Delay(50);
+            continue;
         }
+        SleepUntil(pacer.NextStart(Seconds()));
     }
     if (auto s = _slot) *s = nullptr;
 }

@@ -24,7 +24,8 @@ struct WindowSettings {
     std::optional<double> seconds;  // close after this much real time
 };
 
-// The desktop window: draws every frame in the engine's render phase, paced by vsync (or to 60 Hz without it),
+// The desktop window: draws every frame in the engine's render phase, paced to the display's rate (60 Hz when it
+// tells none) by its own clock, so a renderer that claims vsync without waiting for the display can't make it spin,
 // feeds the mouse's left button (pointer 0), each touch (pointers from 1) and the keys into the engine's input
 // queue, sends focus loss and minimising as application pause and their return as resume, closing the window as
 // quit, and opens web addresses on the desktop. Only one may be open at a time.
@@ -48,6 +49,7 @@ private:
     void HandlePointer(const SDL_Event& event);
     void UpdatePause();
     void SyncScreenSize();
+    double PacePeriod() const;
     void Present();
     void Capture();
 

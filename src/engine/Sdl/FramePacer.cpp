@@ -1,0 +1,11 @@
+#include "engine/Sdl/FramePacer.h"
+
+namespace engine::sdl {
+
+double FramePacer::NextStart(double now) {
+    _next = _next < 0 ? now + _period : _next + _period;
+    if (now - _next > _period) _next = now;
+    return _next;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,98 @@
+#include "engine/Sdl/SpriteTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Render/Sprite.h"
+#include "engine/Sdl/TextRasterizer.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Growing a little (a pulse, a pop-in's overshoot) keeps the picture; only a clearly larger one is made again.
+constexpr float kRemakeGrowth = 1.25f;
+// A picture is at most this many outputs on a side: larger ones are stretched, which costs about a millisecond
+// per screen in the software renderer, where a plain copy costs a fifth of that.
+constexpr float kOutputsPerSide = 2;
+
+bool IsOpaque(const Bitmap& pixels) {
+    for (size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        if (pixels.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
+// The surface only borrows the pixels; SDL writes to them only when something is drawn onto the surface.
+SDL_Surface* SurfaceOver(const Bitmap& pixels) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
+                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+}  // namespace
+
+// The layouts match the XRGB window surface: blits, stretches and fades of them take SDL's fast paths, while other
+// layouts go through per-pixel conversion.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* rgba, bool opaque) {
+    SDL_Surface* converted =
+        SDL_ConvertSurfaceFormat(rgba, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : rgba);
+    if (converted) SDL_FreeSurface(converted);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [sprite, held] : _held) {
+        if (held.made.texture) SDL_DestroyTexture(held.made.texture);
+    }
+}
+
+void SpriteTextures::SetOutputSize(int width, int height) {
+    _outputWidth = std::max(1, width);
+    _outputHeight = std::max(1, height);
+}
+
+float SpriteTextures::ScaleFor(const Sprite& sprite, Vec2 shown) const {
+    float w = std::max(1.0f, sprite.Rect().width), h = std::max(1.0f, sprite.Rect().height);
+    float scale = std::max(shown.x / w, shown.y / h);
+    if (!std::isfinite(scale) || scale <= 0) scale = 1;
+    return std::min({scale, kOutputsPerSide * _outputWidth / w, kOutputsPerSide * _outputHeight / h});
+}
+
+SpriteTexture SpriteTextures::Get(const Sprite& sprite, Vec2 shownPixels) {
+    Held& held = _held[&sprite];
+    float scale = sprite.Placeholder() ? ScaleFor(sprite, shownPixels) : 1.0f;
+    if (held.scale > 0 && (!sprite.Placeholder() || scale <= held.scale * kRemakeGrowth)) return held.made;
+    if (held.made.texture) SDL_DestroyTexture(held.made.texture);
+    held.made = Upload(sprite, scale);
+    held.scale = scale;
+    return held.made;
+}
+
+SpriteTexture SpriteTextures::Upload(const Sprite& sprite, float scale) {
+    const PlaceholderArt* art = sprite.Placeholder();
+    if (!art) {
+        SDL_Surface* surface = SurfaceOver(sprite.Pixels());
+        if (!surface) return {};
+        bool opaque = IsOpaque(sprite.Pixels());
+        SpriteTexture made{MakeTexture(_renderer, surface, opaque), opaque};
+        SDL_FreeSurface(surface);
+        return made;
+    }
+    int w = std::max(1, static_cast<int>(std::lround(sprite.Rect().width * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(sprite.Rect().height * scale)));
+    Bitmap pixels = art->Rasterize(w, h);
+    SDL_Surface* surface = SurfaceOver(pixels);
+    if (!surface) return {};
+    // A label over an opaque shape keeps it opaque (give or take SDL's rounding of the blend).
+    bool opaque = IsOpaque(pixels);
+    DrawLabel(_fonts, surface, art->label, art->fill, static_cast<float>(h) / std::max(1.0f, sprite.Rect().height));
+    SpriteTexture made{MakeTexture(_renderer, surface, opaque), opaque};
+    SDL_FreeSurface(surface);
+    return made;
+}
+
+}  // namespace engine::sdl
