@@ -23,6 +23,19 @@ void BM_FrameOf1000Updaters(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf1000Updaters);
 
+// The peer: the same components' updates as a plain loop of virtual calls, with none of the frame around them.
+void BM_PlainLoopOf1000VirtualUpdates(benchmark::State& state) {
+    engine::Engine e;
+    std::vector<Component*> components;
+    for (int i = 0; i < 1000; ++i) components.push_back(&e.CreateGameObject("o").AddComponent<Spinner>());
+    e.Step();
+    for (auto _ : state) {
+        for (Component* c : components) c->Update();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainLoopOf1000VirtualUpdates);
+
 // 10,000 weak-reference resolutions.
 void BM_Resolve10000WeakRefs(benchmark::State& state) {
     engine::Engine e;

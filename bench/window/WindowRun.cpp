@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -44,6 +45,8 @@ struct Options {
 struct PhaseStats {
     std::string name;
     std::vector<double> work;  // ms per frame
+    std::vector<double> at;    // s since the start, per frame
+    std::vector<double> cpu;   // ms of this thread's processor time per frame (tells work from waiting)
     double seconds = 0;
 };
 
@@ -53,7 +56,8 @@ struct Run {
     engine::sdl::GameWindow* window = nullptr;
     Clock::time_point start;
     Clock::time_point frameStart;
-    std::vector<PhaseStats> phases{{"menu", {}, 0}, {"visit", {}, 0}};
+    double frameCpuStart = 0;
+    std::vector<PhaseStats> phases{{"menu", {}, {}, {}, 0}, {"visit", {}, {}, {}, 0}};
     int phase = 0;
     bool captured = false;
     double nextRss = 0;
@@ -64,6 +68,12 @@ Run g_run;
 
 double Since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec * 1e-9;
 }
 
 long StatusKb(const char* field) {
@@ -123,9 +133,17 @@ void Report() {
     for (const PhaseStats& p : g_run.phases) {
         if (p.work.empty()) continue;
         double fps = p.seconds > 0 ? p.work.size() / p.seconds : 0;
-        std::printf("  %-5s frames %zu (%.1f fps)  work ms: first %.2f  median %.2f  p95 %.2f  max %.2f\n",
-                    p.name.c_str(), p.work.size(), fps, p.work.front(), Percentile(p.work, 0.5),
-                    Percentile(p.work, 0.95), *std::max_element(p.work.begin(), p.work.end()));
+        std::printf(
+            "  %-5s frames %zu (%.1f fps)  work ms: first %.2f  median %.2f  p95 %.2f  max %.2f  (cpu ms: "
+            "median %.2f  max %.2f)\n",
+            p.name.c_str(), p.work.size(), fps, p.work.front(), Percentile(p.work, 0.5), Percentile(p.work, 0.95),
+            *std::max_element(p.work.begin(), p.work.end()), Percentile(p.cpu, 0.5),
+            *std::max_element(p.cpu.begin(), p.cpu.end()));
+        std::printf("        frames over 16.7 ms:");
+        for (size_t i = 0; i < p.work.size(); ++i) {
+            if (p.work[i] > 1000.0 / 60) std::printf(" %.0f ms (cpu %.0f) at %.2f s;", p.work[i], p.cpu[i], p.at[i]);
+        }
+        std::printf("\n");
     }
     std::printf("  rss kB at s:");
     for (auto& [t, kb] : g_run.rss) std::printf(" %.0f:%ld", t, kb);
@@ -156,9 +174,16 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 void HookFrameTimes(engine::Engine& engine) {
-    engine.AddPhaseHook(engine::Phase::Poll, INT_MIN, [] { g_run.frameStart = Clock::now(); });
-    engine.AddPhaseHook(engine::Phase::Render, INT_MAX,
-                        [] { g_run.phases[g_run.phase].work.push_back(Since(g_run.frameStart) * 1000); });
+    engine.AddPhaseHook(engine::Phase::Poll, INT_MIN, [] {
+        g_run.frameStart = Clock::now();
+        g_run.frameCpuStart = ThreadCpuSeconds();
+    });
+    engine.AddPhaseHook(engine::Phase::Render, INT_MAX, [] {
+        PhaseStats& p = g_run.phases[g_run.phase];
+        p.work.push_back(Since(g_run.frameStart) * 1000);
+        p.at.push_back(Since(g_run.start));
+        p.cpu.push_back((ThreadCpuSeconds() - g_run.frameCpuStart) * 1000);
+    });
 }
 
 }  // namespace

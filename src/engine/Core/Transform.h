@@ -75,6 +75,7 @@ private:
     void UpdateWorld() const;
     void Attach(Transform* parent, int index);
     void Detach();
+    void NotifyParentChanged();
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;

@@ -119,6 +119,12 @@ Bitmap PlaceholderArt::Rasterize(int width, int height) const {
     Bitmap inks(2, 1);
     inks.Set(0, 0, fill);
     if (outline) inks.Set(1, 0, *outline);
+    if (shape == PlaceholderShape::Rect && !outline) {
+        for (int row = 0; row < height; ++row) {
+            for (int x = 0; x < width; ++x) std::copy_n(inks.At(0, 0), 4, img.At(x, row));
+        }
+        return img;
+    }
     for (int row = 0; row < height; ++row) {
         for (int x = 0; x < width; ++x) {
             Texel kind = KindAt(x, row, width, height);

@@ -57,6 +57,14 @@ std::optional<RectCopy> RectCopyOf(const Vec2 (&p)[4], const Vec2 (&uv)[4]) {
     copy.flipY = vTop > vBottom;
     copy.uvMin = {std::min(uv[0].x, uv[1].x), std::min(vTop, vBottom)};
     copy.uvMax = {std::max(uv[0].x, uv[1].x), std::max(vTop, vBottom)};
+    // Half a turn is both flips: a mirrored sprite becomes an upright copy, which SDL draws without turning.
+    if (copy.angle > 90 && copy.angle <= 270) {
+        copy.angle -= 180;
+        copy.flipX = !copy.flipX;
+        copy.flipY = !copy.flipY;
+    } else if (copy.angle > 270) {
+        copy.angle -= 360;
+    }
     return copy;
 }
 

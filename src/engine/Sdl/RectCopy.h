@@ -13,7 +13,7 @@ namespace engine::sdl {
 struct RectCopy {
     Vec2 center;
     Vec2 size;        // width along the quad's first edge, height along its second
-    float angle = 0;  // degrees, clockwise on screen
+    float angle = 0;  // degrees, clockwise on screen, in (-90, 90]
     bool flipX = false;
     bool flipY = false;
     Vec2 uvMin, uvMax;  // the part of the texture shown, in fractions (v = 0 at its top row)
@@ -22,7 +22,7 @@ struct RectCopy {
 // The copy that draws exactly the quad, when there is one: the quad is a rectangle on screen and its texture
 // coordinates run along its edges. `pixel` and `uv` list the corners bottom left, bottom right, top right, top
 // left (as the world sees them; mirrored quads come in the other winding). Angles within 0.01 degree of a right
-// angle are snapped to it, so upright quads become plain copies.
+// angle are snapped to it, and half turns become flips, so upright and mirrored quads become plain copies.
 std::optional<RectCopy> RectCopyOf(const Vec2 (&pixel)[4], const Vec2 (&uv)[4]);
 
 // The pixel column (or row) where an edge at `edge` starts covering pixels, as triangles do: the first pixel whose

@@ -34,13 +34,21 @@ SDL_Surface* SurfaceOver(const Bitmap& pixels) {
 }  // namespace
 
 // The layouts match the XRGB window surface: blits, stretches and fades of them take SDL's fast paths, while other
-// layouts go through per-pixel conversion.
+// layouts go through per-pixel conversion. The pixels are converted straight into the texture's own memory.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* rgba, bool opaque) {
-    SDL_Surface* converted =
-        SDL_ConvertSurfaceFormat(rgba, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : rgba);
-    if (converted) SDL_FreeSurface(converted);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rgba->w, rgba->h);
+    if (!texture) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
+        SDL_ConvertPixels(rgba->w, rgba->h, rgba->format->format, rgba->pixels, rgba->pitch, format, pixels, pitch) !=
+            0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_UnlockTexture(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
