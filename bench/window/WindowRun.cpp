@@ -4,10 +4,12 @@
 // visit runs for `--visit` seconds. Meant for SDL's offscreen video driver with the software renderer, which it
 // selects unless the environment already chose a driver:
 //
-//   window_run --menu 10 --visit 20 [--vsync] [--rss-every 10] [--capture PREFIX]
+//   window_run --menu 10 --visit 20 [--vsync] [--rss-every 10] [--capture PREFIX] [--data-in DIR]
 //
 // --vsync makes the renderer claim vsync (which the offscreen driver then does not honour). --capture writes the
-// window's frame as PREFIX-menu.png and PREFIX-visit.png just before each phase ends.
+// window's frame as PREFIX-menu.png and PREFIX-visit.png just before each phase ends. The game's preferences and
+// analytics go to a fresh folder in DIR (default: the system's temporary folder), removed at the end; a folder on
+// a busy disk shows the preference flush's fsync as long frames.
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +42,7 @@ struct Options {
     bool vsync = false;
     double rssEvery = 10;
     std::string capture;
+    std::string dataParent;  // where the run's data folder goes (default: the system's temporary folder)
 };
 
 struct PhaseStats {
@@ -165,6 +168,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.rssEvery = std::max(0.1, std::atof(next()));
         } else if (a == "--capture") {
             o.capture = next();
+        } else if (a == "--data-in") {
+            o.dataParent = next();
         } else {
             std::fprintf(stderr, "window_run: unknown option %s\n", a.c_str());
             return std::nullopt;
@@ -196,7 +201,9 @@ int main(int argc, char** argv) {
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_VSYNC", options->vsync ? "1" : "0", 1);
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("window_run." + std::to_string(getpid()));
+    std::filesystem::path parent = options->dataParent.empty() ? std::filesystem::temp_directory_path()
+                                                               : std::filesystem::path(options->dataParent);
+    std::filesystem::path data = parent / ("window_run." + std::to_string(getpid()));
 
     engine::Engine engine;
     engine::sdl::GameWindow window(engine);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -99,6 +100,11 @@ PlaceholderArt::Texel PlaceholderArt::KindAt(int x, int row, int width, int heig
     if (!Contains(c, w, h)) return Texel::Outside;
     if (!outline) return Texel::Fill;
     float ow = std::max(1.0f, std::round(std::min(w, h) * 0.04f));
+    // A rectangle's outline is the band along its border: the same answer as the general test, without its cost
+    // (screen-sized pictures are made at run time).
+    if (shape == PlaceholderShape::Rect) {
+        return c.x - ow < 0 || c.x + ow > w || c.y - ow < 0 || c.y + ow > h ? Texel::Outline : Texel::Fill;
+    }
     bool edge = !Contains({c.x - ow, c.y}, w, h) || !Contains({c.x + ow, c.y}, w, h) ||
                 !Contains({c.x, c.y - ow}, w, h) || !Contains({c.x, c.y + ow}, w, h);
     return edge ? Texel::Outline : Texel::Fill;
@@ -113,24 +119,37 @@ Color PlaceholderArt::TexelAt(int x, int row, int width, int height) const {
     return Color{0, 0, 0, 0};
 }
 
+bool PlaceholderArt::IsOpaque() const {
+    return shape == PlaceholderShape::Rect && fill.a >= 1 && (!outline || outline->a >= 1);
+}
+
+void PlaceholderArt::RasterizeInto(uint32_t* pixels, int pitch, int width, int height, uint32_t fillPixel,
+                                   uint32_t outlinePixel) const {
+    for (int row = 0; row < height; ++row) {
+        uint32_t* line = pixels + static_cast<size_t>(row) * pitch;
+        if (shape == PlaceholderShape::Rect && !outline) {
+            std::fill_n(line, width, fillPixel);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            Texel kind = KindAt(x, row, width, height);
+            line[x] = kind == Texel::Fill ? fillPixel : kind == Texel::Outline ? outlinePixel : 0;
+        }
+    }
+}
+
 Bitmap PlaceholderArt::Rasterize(int width, int height) const {
     Bitmap img(width, height);
-    // Two colours, converted once: large pictures are made at run time.
+    // The two colours as RGBA bytes in memory order.
     Bitmap inks(2, 1);
     inks.Set(0, 0, fill);
     if (outline) inks.Set(1, 0, *outline);
-    if (shape == PlaceholderShape::Rect && !outline) {
-        for (int row = 0; row < height; ++row) {
-            for (int x = 0; x < width; ++x) std::copy_n(inks.At(0, 0), 4, img.At(x, row));
-        }
-        return img;
-    }
-    for (int row = 0; row < height; ++row) {
-        for (int x = 0; x < width; ++x) {
-            Texel kind = KindAt(x, row, width, height);
-            if (kind != Texel::Outside) std::copy_n(inks.At(kind == Texel::Fill ? 0 : 1, 0), 4, img.At(x, row));
-        }
-    }
+    uint32_t fillPixel = 0, outlinePixel = 0;
+    std::memcpy(&fillPixel, inks.At(0, 0), 4);
+    std::memcpy(&outlinePixel, inks.At(1, 0), 4);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    RasterizeInto(pixels.data(), width, width, height, fillPixel, outlinePixel);
+    std::memcpy(img.rgba.data(), pixels.data(), img.rgba.size());
     return img;
 }
 

@@ -18,6 +18,10 @@ constexpr float kRemakeGrowth = 1.25f;
 // per screen in the software renderer, where a plain copy costs a fifth of that.
 constexpr float kOutputsPerSide = 2;
 
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
 bool IsOpaque(const Bitmap& pixels) {
     for (size_t i = 3; i < pixels.rgba.size(); i += 4) {
         if (pixels.rgba[i] != 255) return false;
@@ -92,15 +96,36 @@ SpriteTexture SpriteTextures::Upload(const Sprite& sprite, float scale) {
     }
     int w = std::max(1, static_cast<int>(std::lround(sprite.Rect().width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(sprite.Rect().height * scale)));
-    Bitmap pixels = art->Rasterize(w, h);
-    SDL_Surface* surface = SurfaceOver(pixels);
-    if (!surface) return {};
-    // A label over an opaque shape keeps it opaque (give or take SDL's rounding of the blend).
-    bool opaque = IsOpaque(pixels);
-    DrawLabel(_fonts, surface, art->label, art->fill, static_cast<float>(h) / std::max(1.0f, sprite.Rect().height));
-    SpriteTexture made{MakeTexture(_renderer, surface, opaque), opaque};
-    SDL_FreeSurface(surface);
+    SpriteTexture made{nullptr, art->IsOpaque()};
+    made.texture = Rasterize(*art, w, h, made.opaque, static_cast<float>(h) / std::max(1.0f, sprite.Rect().height));
     return made;
+}
+
+// Straight into the texture's own memory: a screen-sized picture is made at run time, and one pass over one
+// buffer is what that costs.
+SDL_Texture* SpriteTextures::Rasterize(const PlaceholderArt& art, int w, int h, bool opaque, float labelScale) {
+    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    auto pixelOf = [layout](Color c) {
+        return SDL_MapRGBA(layout, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    };
+    art.RasterizeInto(static_cast<uint32_t*>(pixels), pitch / 4, w, h, pixelOf(art.fill),
+                      art.outline ? pixelOf(*art.outline) : 0);
+    SDL_FreeFormat(layout);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format)) {
+        DrawLabel(_fonts, surface, art.label, art.fill, labelScale);
+        SDL_FreeSurface(surface);
+    }
+    SDL_UnlockTexture(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 }  // namespace engine::sdl

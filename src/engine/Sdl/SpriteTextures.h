@@ -10,6 +10,7 @@ struct SDL_Texture;
 
 namespace engine {
 class Sprite;
+struct PlaceholderArt;
 }
 
 namespace engine::sdl {
@@ -51,6 +52,7 @@ private:
     };
     float ScaleFor(const Sprite& sprite, Vec2 shownPixels) const;
     SpriteTexture Upload(const Sprite& sprite, float scale);
+    SDL_Texture* Rasterize(const PlaceholderArt& art, int width, int height, bool opaque, float labelScale);
 
     SDL_Renderer* _renderer;
     Fonts& _fonts;
