@@ -125,6 +125,8 @@ int TweenManager::KillTweensOf(const Object& target) {
 void TweenManager::Update() {
     const double scaled = _engine.DeltaTime();
     const double unscaled = _engine.UnscaledDeltaTime();
+    const bool anyMarked = _engine.AnyMarked();
+    const uint64_t releases = _engine.Objects().Releases();
     // Tweens created by callbacks during this walk are appended and first advance in the next frame.
     const size_t count = _roots.size();
     for (size_t i = 0; i < count; ++i) {
@@ -132,7 +134,7 @@ void TweenManager::Update() {
         if (i + kPrefetchAhead < count) __builtin_prefetch(_roots[i + kPrefetchAhead].get());
         Tweener* t = _roots[i].get();
         if (!t || t->IsDead()) continue;
-        const Liveness liveness = Check(*t);
+        const Liveness liveness = !anyMarked && t->_aliveAt == releases ? Liveness::Alive : Check(*t);
         if (liveness == Liveness::Gone) {
             t->KillSilently();
         } else if (liveness == Liveness::Alive && !t->IsPaused()) {

@@ -149,9 +149,7 @@ void Tweener::Finish() {
 // ---------------------------------------------------------------------------------------------------------------
 // Callbacks
 
-bool Tweener::Fire(TweenEvent event) {
-    // Most tweens have no callbacks: the flags spare every advance a look at them.
-    if (!(_callbackSet & (1u << static_cast<int>(event)))) return true;
+bool Tweener::FireSet(TweenEvent event) {
     const Callback<>& callback = _callbacks[static_cast<int>(event)];
     if (!callback) return true;
     Invoke(callback, kEventNames[static_cast<int>(event)]);

@@ -133,7 +133,9 @@ protected:
     virtual void BeginLeg() {}
     virtual void MarkDead();
 
-    bool Fire(TweenEvent event);
+    // Most tweens have no callbacks: the flags spare every advance a look at them.
+    bool Fire(TweenEvent event) { return !(_callbackSet & (1u << static_cast<int>(event))) || FireSet(event); }
+    bool FireSet(TweenEvent event);
     void Invoke(const Callback<>& callback, const char* name);
     // After game code ran inside this root's advance: false when the advance must stop.
     bool Proceed();
