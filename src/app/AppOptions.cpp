@@ -15,6 +15,12 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
            h >= 120 && w <= 16384 && h <= 16384;
 }
 
+void AddClockOption(CLI::App& cli, AppOptions& o) {
+    cli.add_option("--clock", o.clockFile,
+                   "Headless: keep the wall and steady clocks and the boot id in FILE, moved by every frame and "
+                   "saved after it, so later runs go on from there (created when missing)");
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, char** argv) {
@@ -25,8 +31,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     unsigned long long seed = 0;
 
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, with a fixed 0.02 s frame time");
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after N seconds of game time")
-                           ->check(CLI::PositiveNumber);
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds, "Stop after N seconds of game time")->check(CLI::PositiveNumber);
     cli.add_option("--script", o.script, "Drive a headless run from a script of commands (wait, tap, drag, ...)")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png (rendered offscreen)");
@@ -36,6 +42,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Folder of the stored preferences and the analytics log "
                    "(default $XDG_DATA_HOME/garage, else ~/.local/share/garage)");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
+    AddClockOption(cli, o);
 
     try {
         cli.parse(argc, argv);

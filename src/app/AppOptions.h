@@ -17,6 +17,8 @@ struct AppOptions {
     bool fullscreen = false;
     std::string dataDir;
     std::optional<unsigned long long> seed;
+    // Headless only: the file holding the run's wall and steady clocks and boot id (see FileClock).
+    std::string clockFile;
 };
 
 // Parses argv. Returns the options, or an exit status: 0 after --help, 2 for a bad option (message printed).

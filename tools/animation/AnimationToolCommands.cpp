@@ -30,6 +30,7 @@ struct Options {
     fs::path skeleton;
     std::string kind = "animations";
     std::string name;
+    bool force = false;
     CompressedModel model;
 };
 
@@ -75,11 +76,20 @@ bool GenerateEnum(const Options& o) {
     return SpineCustom::Generate::CreateEnum::Create(o.name, names, OutputFolder(o, settings.PatchGenerationSkinEnum));
 }
 
+// An event table is edited by hand once generated, so one that exists is only written anew when asked to.
 bool GenerateEvents(const Options& o) {
+    using SpineCustom::Generate::CreateEvents;
     SettingsPluginSpine settings = ReadSettings(o);
     engine::SkeletonDataPtr data = SkeletonNames::Read(o.skeleton);
-    return SpineCustom::Generate::CreateEvents::CreateEventsAsset(
-        o.name, OutputFolder(o, settings.PatchGenerationEvents), *data);
+    fs::path folder = OutputFolder(o, settings.PatchGenerationEvents);
+    fs::path table = folder / CreateEvents::FileName(o.name);
+    if (!o.force && fs::exists(table)) {
+        engine::Log::Error(table.string() +
+                           " exists and may hold edits made by hand: it was left as it is (--force "
+                           "writes it anew)");
+        return false;
+    }
+    return CreateEvents::CreateEventsAsset(o.name, folder, *data);
 }
 
 bool ListEventProviders(const Options& o, std::ostream& out) {
@@ -120,6 +130,7 @@ void AddGenerators(CLI::App& cli, Options& o, Commands& c) {
     c.events = cli.add_subcommand("events", "Write the event table of a skeleton");
     c.events->add_option("skeleton", o.skeleton, "Skeleton data file")->required();
     c.events->add_option("--name", o.name, "Name of the class and its file")->required();
+    c.events->add_flag("--force", o.force, "Write the table anew even when its file exists (hand edits are lost)");
 }
 
 void AddLists(CLI::App& cli, Options& o, Commands& c) {

@@ -54,9 +54,15 @@ bool CreateEvents::CreateEventsAsset(const std::string& assetName, const std::fi
     bool nameOk = CppIdentifier::CheckAll({assetName}, "Event table name");
     bool eventsOk = CppIdentifier::CheckAll(skeletonData.Events(), assetName);
     if (!nameOk || !eventsOk) return false;
-    if (!GeneratedSource::Write(path, assetName + ".h", EventsSource(assetName, skeletonData.Events()))) return false;
+    if (!GeneratedSource::Write(path, FileName(assetName), EventsSource(assetName, skeletonData.Events()))) {
+        return false;
+    }
     engine::Log::Info("Event Provider creation is successful");
     return true;
+}
+
+std::string CreateEvents::FileName(const std::string& assetName) {
+    return assetName + ".h";
 }
 
 }  // namespace SpineCustom::Generate

@@ -18,6 +18,8 @@ public:
     // event name is not a C++ identifier; false as well when the file could not be written.
     static bool CreateEventsAsset(const std::string& assetName, const std::filesystem::path& path,
                                   const engine::SkeletonData& skeletonData);
+    // The name of the file that CreateEventsAsset writes for `assetName`, within its folder.
+    static std::string FileName(const std::string& assetName);
 };
 
 }  // namespace SpineCustom::Generate

@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "SkeletonNames.h"
+#include "WashChecks.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineAnimationDataProvider.h"
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineGraphicDataProvider.h"
 #include "game/SystemCore/Scripts/Core/Generation/GenerationSystemTemplate.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceRules.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemTemplate.h"
@@ -22,6 +24,8 @@
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 #include "game/timer/TimerAudio.h"
 #include "game/timer/TimerAudioTemplate.h"
+#include "game/visit/Arrival/ClientArrivalMoveComponent.h"
+#include "game/visit/VisitStages.h"
 
 namespace validator {
 
@@ -71,6 +75,24 @@ void CheckClip(const std::string& where, const engine::AudioClipPtr& clip, std::
     problems.push_back(where + ": the clip " + Quoted(clip->Name()) + " is not in audio/clips.json");
 }
 
+// The arrival times its dialogue by the listed lengths of the lines it draws, so each needs a listed clip.
+void CheckArrivalLines(const std::string& where, const game::SoundList& list, std::vector<std::string>& problems) {
+    using Arrival = game::ClientArrivalMoveComponent;
+    std::vector<game::VoiceKey> lines = Arrival::ReplyLines();
+    for (game::EntityCharacterType character : engine::EnumValues<game::EntityCharacterType>()) {
+        const std::vector<game::VoiceKey>& complaints = Arrival::ComplaintLines(character);
+        lines.insert(lines.end(), complaints.begin(), complaints.end());
+    }
+    engine::AudioClipLibrary& clips = engine::Audio::Of(engine::Engine::Current()).Clips();
+    for (game::VoiceKey line : lines) {
+        auto row =
+            std::find_if(list._voice.begin(), list._voice.end(), [line](const auto& r) { return r.Key == line; });
+        if (row != list._voice.end() && row->Clip && clips.ListedLength(row->Clip->Name())) continue;
+        problems.push_back(where + ": the arrival's line " + engine::EnumName(line) +
+                           " has no clip of a listed length to time the dialogue by");
+    }
+}
+
 }  // namespace
 
 void AssetValidator::CheckBuilt(engine::GameObject& root) {
@@ -101,7 +123,10 @@ void AssetValidator::CheckBuilt(engine::GameObject& root) {
 
 void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
     for (const char* name : kCarTemplates) {
-        if (engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform())) CheckBuilt(*car);
+        engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform());
+        if (!car) continue;
+        CheckBuilt(*car);
+        for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
     }
 }
 
@@ -117,6 +142,7 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         for (const auto& row : list->_sounds) CheckClip(where + "_sounds", row.Clip, problems);
         for (const auto& row : list->_music) CheckClip(where + "_music", row.Clip, problems);
         for (const auto& row : list->_voice) CheckClip(where + "_voice", row.Clip, problems);
+        CheckArrivalLines(where + "_voice", *list, problems);
     }
     engine::GameObject& timer = Tolmar::Timer::BuildTimerAudio(_engine, at);
     if (auto* player = timer.GetComponent<Tolmar::Timer::TimerAudio>()) {
@@ -137,6 +163,13 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         }
     }
     CheckBuilt(game::BuildGenerationSystem(_engine, at));
+    auto& modules = _engine.CreateGameObject("ModuleSystem", at).AddComponent<game::ModuleSystem>();
+    game::RegisterVisitStageTemplates();
+    game::BuildVisitStages(_engine, modules, game::VisitStageTemplates());
+    CheckBuilt(modules.GetGameObject());
+    engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
+    CheckBuilt(washTools);
+    for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 

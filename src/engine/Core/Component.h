@@ -103,6 +103,7 @@ private:
     bool _enableDelivered = false;
     bool _started = false;
     bool _marked = false;
+    bool _destroying = false;  // inside the destruction pass: it is never enabled again
 };
 
 // The execution priority of a component class: lower runs first; set with `static constexpr int ExecutionOrder`.

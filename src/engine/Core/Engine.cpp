@@ -270,18 +270,26 @@ void Engine::Activate(GameObject& go) {
 void Engine::Deactivate(GameObject& go) {
     go._activeInHierarchy = false;
     for (auto& listener : _deactivationListeners) listener(go);
+    // A callback may show the object again (SetActive(true) in an OnDisable): that show has already enabled what
+    // this hide had not reached, so the rest of the hide is void, as in Activate.
     size_t count = go._components.size();
-    for (size_t i = 0; i < count && i < go._components.size(); ++i) DeliverDisable(*go._components[i]);
+    for (size_t i = 0; i < count && i < go._components.size(); ++i) {
+        if (go._activeInHierarchy) return;
+        DeliverDisable(*go._components[i]);
+    }
+    if (go._activeInHierarchy) return;
     for (size_t i = 0; i < go._components.size(); ++i) _routines->StopAll(*go._components[i]);
     std::vector<WeakRef<GameObject>> children;
     for (Transform* t : go._transform.Children()) children.emplace_back(&t->GetGameObject());
     for (auto& ref : children) {
         GameObject* child = ref.Get();
+        if (go._activeInHierarchy) return;
         if (child && child->_transform.Parent() == &go._transform) RefreshActivation(*child);
     }
 }
 
 void Engine::DeliverEnable(Component& c) {
+    if (c._destroying) return;
     if (!c._awoken) {
         c._awoken = true;
         Guard("Awake", &c, [&c] { c.Awake(); });
@@ -362,12 +370,10 @@ void PreOrder(GameObject& go, std::vector<GameObject*>& out) {
 
 void Engine::DestroyObjectNow(GameObject& root) {
     WeakRef<GameObject> rootRef(&root);
-    if (root._activeInHierarchy) {
-        bool self = root._activeSelf;
-        root._activeSelf = false;
-        RefreshActivation(root);
-        root._activeSelf = self;
-    }
+    // From here the subtree cannot become active again: a SetActive(true) from its OnDisable or OnDestroy would
+    // enable components that then go without OnDisable.
+    root._destroying = true;
+    RefreshActivation(root);
     std::vector<GameObject*> order;
     PreOrder(root, order);
     std::vector<WeakRef<Component>> awoken;
@@ -376,13 +382,17 @@ void Engine::DestroyObjectNow(GameObject& root) {
             if (c->_awoken) awoken.emplace_back(c.get());
         }
     }
+    GameObject* top = rootRef.Get();
     for (auto& ref : awoken) {
-        if (Component* c = ref.Get()) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+        // A child moved out by an earlier OnDestroy survives, and is not told it was destroyed.
+        Component* c = ref.Get();
+        if (c && top && c->GetTransform().IsChildOf(top->_transform)) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
     }
-    if (GameObject* go = rootRef.Get()) FreeObject(*go);
+    if (top) FreeObject(*top);
 }
 
 void Engine::DestroyComponentNow(Component& c) {
+    c._destroying = true;
     DeliverDisable(c);
     if (c._awoken) Guard("OnDestroy", &c, [&c] { c.OnDestroy(); });
     _routines->StopAll(c);
@@ -411,17 +421,37 @@ void Engine::FreeObject(GameObject& root) {
     delete &root;
 }
 
+void Engine::DestroyScenes(const std::vector<Scene*>& scenes) {
+    // OnDisable and OnDestroy may make objects or move children out to a root, so the pass repeats until the
+    // scenes are empty. A scene whose callbacks keep making objects is cut short: what is left is freed silently.
+    constexpr int kMaxRounds = 100;
+    for (int round = 0;; ++round) {
+        bool any = false;
+        for (Scene* scene : scenes) {
+            for (GameObject* root : std::vector<GameObject*>(scene->_roots)) {
+                Destroy(*root);
+                any = true;
+            }
+        }
+        if (!any && _marks.empty()) return;
+        if (round == kMaxRounds) break;
+        DestructionPass();
+    }
+    Log::Error("Objects kept being created while their scene was destroyed; the rest are freed without OnDestroy");
+    for (Scene* scene : scenes) {
+        while (!scene->_roots.empty()) FreeObject(*scene->_roots.back());
+    }
+    _marks.clear();
+    _markedCount = 0;
+}
+
 void Engine::TearDown() {
     if (_tearingDown) return;
     _tearingDown = true;
     _scenes->DiscardPending();
-    for (Scene* scene : {_activeScene, _persistentScene.get(), &_staging}) {
-        for (GameObject* root : scene->_roots) Destroy(*root);
-    }
-    for (Scene* scene : _buildScenes) {
-        for (GameObject* root : scene->_roots) Destroy(*root);
-    }
-    DestructionPass();
+    std::vector<Scene*> scenes{_activeScene, _persistentScene.get(), &_staging};
+    scenes.insert(scenes.end(), _buildScenes.begin(), _buildScenes.end());
+    DestroyScenes(scenes);
     _routines->Clear();
     // Modules go in reverse creation order; objects are gone by now.
     for (auto it = _moduleOrder.rbegin(); it != _moduleOrder.rend(); ++it) _modules.erase(*it);
@@ -516,8 +546,11 @@ void Engine::BuildInto(Scene& scene, const std::function<void()>& build) {
 }
 
 void Engine::SwitchToScene(std::unique_ptr<Scene> scene) {
-    for (GameObject* root : std::vector<GameObject*>(_activeScene->_roots)) Destroy(*root);
-    DestructionPass();
+    // Objects made by the old scene's OnDisable and OnDestroy belong to the new scene, dormant until it wakes;
+    // nothing outlives the old one.
+    _buildScenes.push_back(scene.get());
+    DestroyScenes({_activeScene});
+    _buildScenes.pop_back();
     _activeSceneOwned = std::move(scene);
     _activeScene = _activeSceneOwned.get();
     _activeScene->_live = true;

@@ -213,6 +213,7 @@ private:
     void DestroyObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject& go);
+    void DestroyScenes(const std::vector<Scene*>& scenes);
     void TearDown();
     void SendPause(bool paused);
     void SendQuit();

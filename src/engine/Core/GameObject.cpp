@@ -40,7 +40,7 @@ bool GameObject::IsPendingDestroy() const {
 }
 
 bool GameObject::ComputeActive() const {
-    if (!_activeSelf) return false;
+    if (!_activeSelf || _destroying) return false;
     if (const Transform* parent = _transform.Parent()) return parent->GetGameObject()._activeInHierarchy;
     return _scene && _scene->IsLive();
 }

@@ -116,6 +116,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _marked = false;
+    bool _destroying = false;  // inside the destruction pass, which leaves it inactive for good
 };
 
 template <class T>

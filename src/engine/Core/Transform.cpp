@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
@@ -17,6 +18,16 @@ uint64_t NextVersion() {
 constexpr float kScaleEpsilon = 1e-8f;
 
 bool IsZRotation(Quat q) { return std::fabs(q.x) < 1e-7f && std::fabs(q.y) < 1e-7f; }
+
+bool IsAngle(float degrees, float target) { return std::fabs(DeltaAngle(target, degrees)) < 1e-5f; }
+
+// The turn about z of Euler angles that rotate about z alone, exactly as written: (0, 0, z) turns by z and
+// (180, 180, z) by z + 180. Other angles give no exact turn.
+std::optional<float> WrittenZTurn(Vec3 euler) {
+    if (IsAngle(euler.x, 0) && IsAngle(euler.y, 0)) return euler.z;
+    if (IsAngle(euler.x, 180) && IsAngle(euler.y, 180)) return euler.z + 180;
+    return std::nullopt;
+}
 }  // namespace
 
 void Transform::Invalidate() {
@@ -93,14 +104,23 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(local);
 }
 
+std::optional<float> Transform::WorldZTurn() const {
+    std::optional<float> local = WrittenZTurn(_localEuler);
+    if (!local || !_parent) return local;
+    std::optional<float> parent = _parent->WorldZTurn();
+    if (!parent) return std::nullopt;
+    return *parent + *local;
+}
+
 Vec3 Transform::EulerAngles() const {
     if (!_parent) return LocalEulerAngles();
     UpdateWorld();
-    if (IsZRotation(_worldRotation) && IsZRotation(_parent->Rotation())) {
-        // Flat rotations add up exactly as written, which keeps angle comparisons stable.
-        return {0, 0, NormalizeAngle(_parent->EulerAngles().z + _localEuler.z)};
-    }
-    return _worldRotation.ToEuler();
+    // Read from the world rotation; a chain of flat rotations adds up its written angles instead, exactly, which
+    // keeps angle comparisons stable.
+    if (!IsZRotation(_worldRotation)) return _worldRotation.ToEuler();
+    std::optional<float> turn = WorldZTurn();
+    const Quat& q = _worldRotation;
+    return {0, 0, NormalizeAngle(turn ? *turn : 2 * std::atan2(q.z, q.w) * Rad2Deg)};
 }
 
 void Transform::SetEulerAngles(Vec3 degrees) {
@@ -108,9 +128,10 @@ void Transform::SetEulerAngles(Vec3 degrees) {
         SetLocalEulerAngles(degrees);
         return;
     }
-    Quat parent = _parent->Rotation();
-    if (IsZRotation(parent) && degrees.x == 0 && degrees.y == 0) {
-        SetLocalEulerAngles({0, 0, degrees.z - _parent->EulerAngles().z});
+    std::optional<float> wanted = WrittenZTurn(degrees);
+    std::optional<float> parent = _parent->WorldZTurn();
+    if (wanted && parent) {
+        SetLocalEulerAngles({0, 0, *wanted - *parent});
         return;
     }
     SetRotation(Quat::FromEuler(degrees));

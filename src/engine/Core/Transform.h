@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,8 @@ private:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
     void Invalidate();
     void UpdateWorld() const;
+    // The world turn about z as the sum of written angles, when every level from the root rotates about z alone.
+    std::optional<float> WorldZTurn() const;
     void Attach(Transform* parent, int index);
     void Detach();
     void NotifyParentChanged();

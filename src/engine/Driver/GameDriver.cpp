@@ -79,13 +79,18 @@ GameDriver::GameDriver(Engine& engine) : _engine(engine) {}
 // ---------------------------------------------------------------------------------------------------------------
 // Time
 
+void GameDriver::StepFrame() {
+    if (BeforeFrame) BeforeFrame();
+    _engine.Step();
+}
+
 void GameDriver::Step(int frames) {
-    _engine.Step(frames);
+    for (int i = 0; i < frames; ++i) StepFrame();
 }
 
 void GameDriver::Wait(double seconds) {
     long frames = std::lround(std::max(seconds, 0.0) / _engine.FrameTime());
-    for (long i = 0; i < frames; ++i) _engine.Step();
+    for (long i = 0; i < frames; ++i) StepFrame();
 }
 
 bool GameDriver::WaitFor(const std::function<bool()>& done, double timeoutSeconds) {
@@ -93,7 +98,7 @@ bool GameDriver::WaitFor(const std::function<bool()>& done, double timeoutSecond
     _engine.MakeCurrent();
     while (!done()) {
         if (_engine.GameTime() >= limit - 1e-9 || _engine.IsPaused()) return false;
-        _engine.Step();
+        StepFrame();
     }
     return true;
 }

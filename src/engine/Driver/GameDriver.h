@@ -81,10 +81,20 @@ public:
 
     // Renders the current frame to a PNG file; set by the renderer when one is available. Returns success.
     std::function<bool(const std::string& file)> Screenshot;
+    // Runs before every frame the driver steps, paused or not (time passes in the background too); a front end
+    // moves its clock here.
+    std::function<void()> BeforeFrame;
+    // Sets the wall clock to `seconds` since 2000-01-01 00:00 UTC, the steady clock untouched; set by a front end
+    // whose clock can be moved. Returns success.
+    std::function<bool(double seconds)> SetClock;
+    // Ends the process at once, as the system kills it: no pause, quit or preference flush. Set by a front end.
+    std::function<void()> Kill;
 
     static constexpr int kGesturePointer = 0;
 
 private:
+    void StepFrame();
+
     Engine& _engine;
 };
 

@@ -110,6 +110,13 @@ struct LineParser {
     bool NoArguments() { return rest.empty() || Fail("this command takes no arguments"); }
     bool LogText() { return Text(cmd.text, "a text to look for in the log"); }
     bool File() { return Text(cmd.text, "'screenshot FILE'"); }
+    bool SetClock() {
+        auto n = Number(rest);
+        if (!n) return Expected("'set-clock SECONDS' (seconds since 2000-01-01 00:00 UTC)");
+        cmd.seconds = *n;
+        return true;
+    }
+    bool ExpectText();
 
     bool Parse(std::string_view op);
 };
@@ -126,6 +133,15 @@ bool LineParser::Drag() {
     }
     cmd.target = std::string(target);
     if (cmd.path.empty() || cmd.target.empty()) return Expected("'drag PATH to PATH [SECONDS]'");
+    return true;
+}
+
+bool LineParser::ExpectText() {
+    size_t sep = rest.find(" has ");
+    if (sep == std::string_view::npos) return Expected("'expect-text PATH has TEXT'");
+    cmd.path = std::string(Trim(rest.substr(0, sep)));
+    cmd.text = std::string(Trim(rest.substr(sep + 5)));
+    if (cmd.path.empty() || cmd.text.empty()) return Expected("'expect-text PATH has TEXT'");
     return true;
 }
 
@@ -148,6 +164,9 @@ bool LineParser::Parse(std::string_view op) {
         {"expect-log", ScriptOp::ExpectLog, &LineParser::LogText},
         {"expect-no-log", ScriptOp::ExpectNoLog, &LineParser::LogText},
         {"screenshot", ScriptOp::Screenshot, &LineParser::File},
+        {"set-clock", ScriptOp::SetClock, &LineParser::SetClock},
+        {"kill", ScriptOp::Kill, &LineParser::NoArguments},
+        {"expect-text", ScriptOp::ExpectText, &LineParser::ExpectText},
     };
     for (const Entry& e : kCommands) {
         if (e.name != op) continue;

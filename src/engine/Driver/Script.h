@@ -10,16 +10,32 @@
 
 namespace engine {
 
-enum class ScriptOp { Wait, Tap, TapAt, Drag, DragAt, Hold, Key, Pause, Resume, ExpectLog, ExpectNoLog, Screenshot };
+enum class ScriptOp {
+    Wait,
+    Tap,
+    TapAt,
+    Drag,
+    DragAt,
+    Hold,
+    Key,
+    Pause,
+    Resume,
+    ExpectLog,
+    ExpectNoLog,
+    Screenshot,
+    SetClock,
+    Kill,
+    ExpectText,
+};
 
 struct ScriptCommand {
     int line = 0;
     ScriptOp op = ScriptOp::Wait;
-    std::string path;    // tap, drag (from), hold
+    std::string path;    // tap, drag (from), hold, expect-text
     std::string target;  // drag (to)
-    std::string text;    // expect-log, expect-no-log, screenshot
+    std::string text;    // expect-log, expect-no-log, screenshot, expect-text
     Vec2 from, to;       // tap-at (from), drag-at
-    double seconds = 0;  // wait, drag, drag-at, hold
+    double seconds = 0;  // wait, drag, drag-at, hold, set-clock
     engine::Key key = engine::Key::Escape;
 };
 
@@ -29,9 +45,12 @@ struct ScriptCommand {
 //   drag PATH to PATH [SECONDS]   drag-at X1 Y1 X2 Y2 [SECONDS] hold PATH SECONDS
 //   key NAME                      pause                         resume
 //   expect-log TEXT               expect-no-log TEXT            screenshot FILE
+//   set-clock SECONDS             kill                          expect-text PATH has TEXT
 //
 // Paths and texts run to the end of the line (so they may hold spaces and '#'); drag's optional SECONDS
-// (default 0.5) is a number after the second path. Coordinates are world units.
+// (default 0.5) is a number after the second path. Coordinates are world units. set-clock sets the wall clock to
+// SECONDS since 2000-01-01 00:00 UTC (the steady clock goes on); kill ends the process as the system would, with
+// no pause, quit or flush; expect-text looks for TEXT in the text shown on the active object at PATH.
 class Script {
 public:
     // The commands, or an error naming the file and line of the first bad one.

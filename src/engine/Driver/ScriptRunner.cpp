@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Ui/Text.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ ScriptResult ScriptRunner::Run(const Script& script) {
     for (const ScriptCommand& cmd : script.Commands()) {
         std::string problem = Execute(cmd);
         if (!problem.empty()) return {false, script.FileName() + ":" + std::to_string(cmd.line) + ": " + problem};
+        if (cmd.op == ScriptOp::Kill) break;
     }
     return {};
 }
@@ -16,6 +18,28 @@ ScriptResult ScriptRunner::Run(const Script& script) {
 std::string ScriptRunner::Resolve(const std::string& path, GameObject*& out) {
     out = _driver.Find(path);
     return out ? std::string{} : _driver.DescribeMissing(path);
+}
+
+std::string ScriptRunner::SetClock(double seconds) {
+    if (!_driver.SetClock) return "set-clock needs a clock that can be set (--clock FILE)";
+    return _driver.SetClock(seconds) ? std::string{} : "set-clock failed";
+}
+
+std::string ScriptRunner::Kill() {
+    if (!_driver.Kill) return "kill is not available here";
+    _driver.Kill();
+    return {};
+}
+
+std::string ScriptRunner::ExpectText(const ScriptCommand& cmd) {
+    GameObject* go = nullptr;
+    if (std::string problem = Resolve(cmd.path, go); !problem.empty()) return problem;
+    const Text* text = go->GetComponentInChildren<Text>();
+    if (!text) return "expect-text failed: '" + cmd.path + "' shows no text";
+    if (text->GetText().find(cmd.text) == std::string::npos) {
+        return "expect-text failed: '" + cmd.path + "' shows \"" + text->GetText() + "\", not \"" + cmd.text + "\"";
+    }
+    return {};
 }
 
 std::string ScriptRunner::Execute(const ScriptCommand& cmd) {
@@ -67,6 +91,12 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd) {
                 return "screenshot to " + cmd.text + " failed";
             }
             break;
+        case ScriptOp::SetClock:
+            return SetClock(cmd.seconds);
+        case ScriptOp::Kill:
+            return Kill();
+        case ScriptOp::ExpectText:
+            return ExpectText(cmd);
     }
     return {};
 }

@@ -55,6 +55,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class TriggerPass;
 
     bool _isTrigger = false;
     Vec2 _offset;
@@ -70,6 +71,8 @@ private:
     uint64_t _syncedVersion = 0;
     uint64_t _syncedEpoch = 0;
     Affine2 _toBody;
+    uint64_t _buildCount = 0;   // fixture builds so far: the trigger pass tells a rebuilt collider by it
+    int32_t _triggerSlot = -1;  // the trigger pass's proxy while the collider takes part
 };
 
 }  // namespace engine

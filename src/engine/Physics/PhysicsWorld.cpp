@@ -106,6 +106,7 @@ void PhysicsWorld::Register(Collider2D& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider2D& collider) {
+    _triggers.Forget(collider);
     Detach(collider);
     auto it = std::lower_bound(_colliders.begin(), _colliders.end(), collider._id,
                                [](const Collider2D* c, uint32_t id) { return c->_id < id; });
@@ -297,6 +298,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, const Affine2& toBody) {
         c._fixtures.push_back(c._body->CreateFixture(&def));
     }
     c._toBody = toBody;
+    ++c._buildCount;
     c._builtTrigger = c.IsTrigger();
     c._shapeDirty = false;
 }

@@ -13,7 +13,7 @@ float Blend(float a, float b, float t) { return LerpUnclamped(a, b, t); }
 Color Blend(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
 
 template <class T>
-T Sample(const std::vector<Keyframe<T>>& keys, float time) {
+T Sample(const std::vector<ClipKey<T>>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
         if (time < keys[i].time) {
@@ -25,7 +25,7 @@ T Sample(const std::vector<Keyframe<T>>& keys, float time) {
     return keys.back().value;
 }
 
-const Sprite* Held(const std::vector<Keyframe<const Sprite*>>& keys, float time) {
+const Sprite* Held(const std::vector<ClipKey<const Sprite*>>& keys, float time) {
     const Sprite* s = keys.front().value;
     for (const auto& k : keys) {
         if (k.time <= time) s = k.value;

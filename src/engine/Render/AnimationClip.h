@@ -12,7 +12,7 @@ class Sprite;
 class Transform;
 
 template <class T>
-struct Keyframe {
+struct ClipKey {
     float time = 0;
     T value{};
 };
@@ -21,11 +21,11 @@ struct Keyframe {
 // Positions, scales, z rotation and colour are blended linearly; sprite swaps hold until the next key.
 struct ClipTrack {
     std::string path;
-    std::vector<Keyframe<Vec3>> localPosition;
-    std::vector<Keyframe<Vec3>> localScale;
-    std::vector<Keyframe<float>> rotationZ;
-    std::vector<Keyframe<Color>> spriteColor;
-    std::vector<Keyframe<const Sprite*>> spriteSwap;
+    std::vector<ClipKey<Vec3>> localPosition;
+    std::vector<ClipKey<Vec3>> localScale;
+    std::vector<ClipKey<float>> rotationZ;
+    std::vector<ClipKey<Color>> spriteColor;
+    std::vector<ClipKey<const Sprite*>> spriteSwap;
 };
 
 // A keyframed clip, built in code.

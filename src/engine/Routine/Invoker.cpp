@@ -81,12 +81,13 @@ void Invoker::Run(Entry& e, size_t index) {
         _engine.Guard("invoke", owner, fn);
         return;
     }
-    // Catch up: one call per elapsed period. A period of 0 or less calls once per frame.
+    // Catch up: one call per elapsed period. A period of 0 or less calls once per frame. A call that destroys the
+    // owner ends the catch-up: a pending owner gets no further calls.
     double period = e.period > 0 ? e.period : 0;
     do {
         _entries[index].nextDue += period;
         if (!_engine.Guard("invoke", owner, fn)) break;
-        if (_entries[index].dead || !_engine.Objects().Resolve(_entries[index].owner)) break;
+        if (_entries[index].dead || owner->IsPendingDestroy()) break;
     } while (period > 0 && _engine.GameTime() >= _entries[index].nextDue - kTimeEpsilon);
     if (period == 0) _entries[index].nextDue = _engine.GameTime() + 1e-9;
 }

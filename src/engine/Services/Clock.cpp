@@ -19,5 +19,8 @@ DateTime Clock::LocalNow() {
 double Clock::Monotonic() {
     return Current().Monotonic();
 }
+std::string Clock::BootId() {
+    return Current().BootId();
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 
 namespace engine {
 
@@ -34,7 +35,22 @@ DateTime SystemClock::LocalNow() const {
 }
 
 double SystemClock::Monotonic() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string SystemClock::BootId() const {
+    // Fixed for the life of the boot, so it is read once.
+    static const std::string id = [] {
+        std::string line;
+        std::ifstream in("/proc/sys/kernel/random/boot_id");
+        std::getline(in, line);
+        return line;
+    }();
+    return id;
 }
 
 }  // namespace engine

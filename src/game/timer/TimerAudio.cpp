@@ -1,8 +1,10 @@
 #include "game/timer/TimerAudio.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Services/Broadcaster.h"
 #include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 #include "game/SystemCore/Scripts/Core/Utils/DoAfterSeconds.h"
+#include "game/timer/TimerEventName.h"
 
 namespace Tolmar::Timer {
 
@@ -18,6 +20,20 @@ void TimerAudio::Start() {
     if (game::TimerFacade* facade = game::TimerFacade::Instance().Get()) {
         _extendTimerTime = facade->OnExtendTimerTime.Add([this](float) { OnExtendTimerTime(); });
     }
+}
+
+void TimerAudio::OnEnable() {
+    _hideBlock = engine::Broadcaster::AddListener(engine::EnumName(TimerEventName::hideBlock), [this] { MuteOnOff(); });
+    _showBlock = engine::Broadcaster::AddListener(engine::EnumName(TimerEventName::showBlock), [this] { MuteOnOff(); });
+}
+
+void TimerAudio::OnDisable() {
+    _hideBlock.Unsubscribe();
+    _showBlock.Unsubscribe();
+}
+
+void TimerAudio::MuteOnOff() {
+    _mute = !_mute;
 }
 
 void TimerAudio::PlaySound(TimerClipName clip) {
@@ -77,6 +93,38 @@ const engine::AudioClipPtr& TimerAudio::VoiceClip(TimerClipName clip) const {
         default:
             return _default;
     }
+}
+
+// The brush-teeth clip serves "read".
+const engine::AudioClipPtr& TimerAudio::ActionClip(ActionName action) const {
+    switch (action) {
+        case ActionName::toSleep:
+            return _toSleep;
+        case ActionName::toEat:
+            return _toEat;
+        case ActionName::read:
+            return _brushTeeth;
+        case ActionName::clean:
+            return _clean;
+        case ActionName::walk:
+            return _walk;
+        case ActionName::washUp:
+            return _washUp;
+        default:
+            return _default;
+    }
+}
+
+void TimerAudio::PlayAction(ActionName clipName) {
+    if (!_enabledSound || _mute) return;
+    engine::AudioSource* action = _actionSource.Get();
+    if (!action) {
+        engine::Log::Info("Sound AudioSource not found");
+        return;
+    }
+    if (clipName >= ActionName::none && clipName < ActionName::endEnum) action->SetClip(ActionClip(clipName));
+    if (engine::AudioSource* sound = _soundSource.Get()) sound->Stop();
+    action->Play();
 }
 
 void TimerAudio::PlayVoice(TimerClipName clip) {

@@ -6,6 +6,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Singleton.h"
 #include "engine/Core/WeakRef.h"
+#include "game/timer/ActionName.h"
 #include "game/timer/TimerClipName.h"
 
 namespace Tolmar::Timer {
@@ -35,12 +36,20 @@ public:
     void Awake() override;
     // Stops the kid-action and voice clips whenever a parent extends the time, for the player's whole life.
     void Start() override;
+    // While enabled, each "hideBlock" and each "showBlock" flips the mute of the kid-action clip (MuteOnOff): the
+    // timer's panels send them in pairs, so the clip is held back while a panel covers the block layer.
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool EnabledSound() const { return _enabledSound; }
     // A short interface sound; further ones are dropped until its clip has run out.
     void PlaySound(TimerClipName clip);
     // A voice line (none to onlyForParent); any other value replays the voice source's current clip.
     void PlayVoice(TimerClipName clip);
+    // The kid action's clip on the action source (endEnum replays its current clip), stopping the interface
+    // sound; refused while muted by a panel.
+    void PlayAction(ActionName clipName);
+    void MuteOnOff();
     // Mutes or unmutes the three sources; their clips go on silently.
     void Mute(bool isMute);
     void EnableSound();
@@ -52,11 +61,15 @@ public:
 
 private:
     const engine::AudioClipPtr& VoiceClip(TimerClipName clip) const;
+    const engine::AudioClipPtr& ActionClip(ActionName action) const;
     void AllowNextSound();
 
     bool _enabledSound = true;
+    bool _mute = false;
     bool _soundCanPlay = true;
     engine::Subscription _extendTimerTime;
+    engine::Subscription _hideBlock;
+    engine::Subscription _showBlock;
 };
 
 }  // namespace Tolmar::Timer

@@ -1,6 +1,17 @@
 #include "game/timer/TimerButtonAndIndicator.h"
 
+#include "engine/Render/Animator.h"
+
 namespace Tolmar::Timer {
+
+namespace {
+constexpr float kRedBelow = 0.2f;
+constexpr float kOrangeBelow = 0.33f;
+}  // namespace
+
+void TimerButtonAndIndicator::Start() {
+    if (engine::Image* indicator = _timerVisual.Get()) _defaultColor = indicator->GetColor();
+}
 
 void TimerButtonAndIndicator::EnableTimerIndicator() {
     if (engine::Image* indicator = _timerVisual.Get()) indicator->SetEnabled(true);
@@ -8,6 +19,34 @@ void TimerButtonAndIndicator::EnableTimerIndicator() {
 
 void TimerButtonAndIndicator::DisableTimerIndicator() {
     if (engine::Image* indicator = _timerVisual.Get()) indicator->SetEnabled(false);
+}
+
+void TimerButtonAndIndicator::SetFillAmount(float amount) {
+    engine::Image* indicator = _timerVisual.Get();
+    if (!indicator) return;
+    indicator->SetFillAmount(amount);
+    if (amount < kRedBelow) {
+        indicator->SetColor(_red);
+        if (_indicatorColor != IndicatorColor::red) {
+            Jump();
+            _indicatorColor = IndicatorColor::red;
+        }
+    } else if (amount < kOrangeBelow) {
+        indicator->SetColor(_orange);
+        if (_indicatorColor == IndicatorColor::green) {
+            Jump();
+            _indicatorColor = IndicatorColor::orange;
+        }
+    }
+}
+
+void TimerButtonAndIndicator::SetDefaultColor() {
+    if (engine::Image* indicator = _timerVisual.Get()) indicator->SetColor(_defaultColor);
+    _indicatorColor = IndicatorColor::green;
+}
+
+void TimerButtonAndIndicator::Jump() {
+    if (engine::Animator* animator = _animator.Get()) animator->SetTrigger("Jump");
 }
 
 void TimerButtonAndIndicator::ShowButton() {

@@ -1,7 +1,11 @@
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/Core/Engine.h"
+#include "engine/Routine/Routine.h"
+#include "engine/Routine/RoutineRunner.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -10,9 +14,11 @@ namespace {
 
 std::vector<std::string>* g_calls = nullptr;
 
-// Records every lifecycle callback as "object.Callback".
+// Records every lifecycle callback as "object.Callback", or "object:tag.Callback" when tagged.
 class Recorder : public Component {
 public:
+    std::string tag;
+
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }
     void Start() override { Record("Start"); }
@@ -22,7 +28,7 @@ public:
     void OnDestroy() override { Record("OnDestroy"); }
 
     void Record(const char* what) {
-        if (g_calls) g_calls->push_back(GetGameObject().Name() + "." + what);
+        if (g_calls) g_calls->push_back(GetGameObject().Name() + (tag.empty() ? "" : ":" + tag) + "." + what);
     }
 };
 
@@ -222,6 +228,173 @@ TEST_F(Lifecycle, ExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
 TEST_F(Lifecycle, FailFastRethrows) {
     Create("bad").AddComponent<Thrower>();
     EXPECT_THROW(Step(), std::runtime_error);
+}
+
+// A recorder that acts once from its OnDisable, and keeps one ticking routine alive while it is enabled.
+class ReShower : public Recorder {
+public:
+    std::function<void(ReShower&)> onDisable;
+    RoutineHandle ticking;
+
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (!GetEngine().Routines().IsRunning(ticking)) ticking = StartRoutine(Tick());
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (auto act = std::exchange(onDisable, nullptr)) act(*this);
+    }
+    Routine Tick() {
+        for (;;) {
+            co_await NextFrame();
+            Record("Tick");
+        }
+    }
+};
+
+struct ReShowRow {
+    const char* name;
+    // Given a (first: a:1, a:2) and its child c (c:1, c:2): arms one OnDisable, then hides or destroys.
+    std::function<void(Engine&, GameObject& a, GameObject& c)> act;
+    Calls lifecycle;  // in the call and the frame after it
+    Calls running;    // updates and routine ticks in the next frame
+};
+
+void PrintTo(const ReShowRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ReShow : public Lifecycle, public testing::WithParamInterface<ReShowRow> {
+protected:
+    ReShower& Tagged(GameObject& go, const char* first, const char* second) {
+        auto& shower = go.AddComponent<ReShower>();
+        shower.tag = first;
+        go.AddComponent<Recorder>().tag = second;
+        return shower;
+    }
+    static Calls Only(const Calls& calls, bool running) {
+        Calls out;
+        for (const std::string& c : calls) {
+            bool isRunning = c.ends_with(".Update") || c.ends_with(".Tick");
+            bool isLate = c.ends_with(".LateUpdate") || c.ends_with(".Start");
+            if (!isLate && isRunning == running) out.push_back(c);
+        }
+        return out;
+    }
+};
+
+// A hide that is undone from inside it ends there: what it had not reached stays enabled, updates and keeps its
+// routines. An object being destroyed cannot be shown again.
+TEST_P(ReShow, AHideUndoneFromItsOwnCallbacksLeavesTheObjectShown) {
+    GameObject& a = Create("a");
+    Tagged(a, "1", "2");
+    GameObject& c = Create("c", &a.GetTransform());
+    Tagged(c, "1", "2");
+    Step();
+    Take();
+    GetParam().act(Engine(), a, c);
+    Step();
+    EXPECT_EQ(Only(Take(), false), GetParam().lifecycle);
+    Step();
+    EXPECT_EQ(Only(Take(), true), GetParam().running);
+}
+
+ReShower& ShowerOf(GameObject& go) {
+    return *go.GetComponent<ReShower>();
+}
+void ShowAgain(GameObject& target, ReShower& from) {
+    WeakRef<GameObject> ref(&target);
+    from.onDisable = [ref](ReShower&) { ref->SetActive(true); };
+}
+
+const Calls kAllRunning{"a:1.Update", "a:2.Update", "c:1.Update", "c:2.Update", "a:1.Tick", "c:1.Tick"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReShow,
+    testing::Values(ReShowRow{"ByItsFirstComponent",
+                              [](Engine&, GameObject& a, GameObject&) {
+                                  ShowAgain(a, ShowerOf(a));
+                                  a.SetActive(false);
+                              },
+                              {"a:1.OnDisable", "a:1.OnEnable"},
+                              kAllRunning},
+                    ReShowRow{"ByAChild",
+                              [](Engine&, GameObject& a, GameObject& c) {
+                                  ShowAgain(a, ShowerOf(c));
+                                  a.SetActive(false);
+                              },
+                              {"a:1.OnDisable", "a:2.OnDisable", "c:1.OnDisable", "a:1.OnEnable", "a:2.OnEnable",
+                               "c:1.OnEnable"},
+                              // a's own hide was complete: its routine stopped and began again after c's.
+                              {"a:1.Update", "a:2.Update", "c:1.Update", "c:2.Update", "c:1.Tick", "a:1.Tick"}},
+                    ReShowRow{"WhileDestroyed",
+                              [](Engine& e, GameObject& a, GameObject&) {
+                                  ShowAgain(a, ShowerOf(a));
+                                  e.Destroy(a);
+                              },
+                              {"a:1.OnDisable", "a:2.OnDisable", "c:1.OnDisable", "c:2.OnDisable", "a:1.OnDestroy",
+                               "a:2.OnDestroy", "c:1.OnDestroy", "c:2.OnDestroy"},
+                              {}},
+                    ReShowRow{"ComponentWhileDestroyed",
+                              [](Engine& e, GameObject& a, GameObject&) {
+                                  // Hides and shows its object again while its own destruction is under way.
+                                  ShowerOf(a).onDisable = [](ReShower& self) {
+                                      self.GetGameObject().SetActive(false);
+                                      self.GetGameObject().SetActive(true);
+                                  };
+                                  e.Destroy(ShowerOf(a));
+                              },
+                              {"a:1.OnDisable", "a:2.OnDisable", "c:1.OnDisable", "c:2.OnDisable", "a:2.OnEnable",
+                               "c:1.OnEnable", "c:2.OnEnable", "a:1.OnDestroy"},
+                              {"a:2.Update", "c:1.Update", "c:2.Update", "c:1.Tick"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Makes a recorded object from its OnDestroy, which makes the next one, `more` times.
+class SpawnOnDestroy : public Component {
+public:
+    int more = 0;
+    void OnDestroy() override {
+        if (more-- <= 0) return;
+        GameObject& next = GetEngine().CreateGameObject("late" + std::to_string(more));
+        next.AddComponent<Recorder>();
+        next.AddComponent<SpawnOnDestroy>().more = more;
+    }
+};
+
+TEST_F(Lifecycle, TeardownRepeatsUntilObjectsMadeByOnDestroyAreGoneToo) {
+    Create("a").AddComponent<SpawnOnDestroy>().more = 2;
+    Step();
+    engine.reset();
+    EXPECT_EQ(Take(), (Calls{"late1.Awake", "late1.OnEnable", "late1.OnDisable", "late1.OnDestroy", "late0.Awake",
+                             "late0.OnEnable", "late0.OnDisable", "late0.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, TeardownOfObjectsThatRemakeThemselvesForeverIsCutShort) {
+    Create("a").AddComponent<SpawnOnDestroy>().more = 1 << 30;
+    engine.reset();
+    EXPECT_TRUE(log.Contains("Objects kept being created while their scene was destroyed"));
+}
+
+// Moves its object's children out to the scene root from its OnDestroy.
+class ReleaseChildren : public Component {
+public:
+    void OnDestroy() override {
+        while (GetTransform().ChildCount() > 0) GetTransform().GetChild(0)->SetParent(nullptr);
+    }
+};
+
+TEST_F(Lifecycle, AChildMovedOutByOnDestroySurvivesWithoutOnDestroy) {
+    GameObject& parent = WithRecorder("p");
+    parent.AddComponent<ReleaseChildren>();
+    GameObject& child = WithRecorder("c", &parent.GetTransform());
+    WeakRef<GameObject> ref(&child);
+    Step();
+    Take();
+    Destroy(parent);
+    Step();
+    EXPECT_EQ(Take(), (Calls{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnEnable"}));
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(ref->ActiveInHierarchy());
 }
 
 TEST(WeakRefTest, ReadsNullAfterThePassAndNeverResolvesANewerObjectInTheSameSlot) {

@@ -35,6 +35,55 @@ TEST_F(TransformTest, EulerAnglesReadBackWrappedButAreStoredAsWritten) {
     EXPECT_NEAR(t.EulerAngles().z, 0, 1e-4);
 }
 
+// Whether two rotations turn every axis alike (q and -q are the same rotation).
+void ExpectSameRotation(Quat a, Quat b) {
+    for (Vec3 axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}}) ExpectNear(a * axis, b * axis);
+}
+
+// World Euler angles name the world rotation whatever form the local angles are written in: (180, 180, z) turns
+// about z alone, by z + 180, and a parent written so passes its turn on.
+TEST_F(TransformTest, WorldEulerAnglesFollowTheWorldRotation) {
+    struct Row {
+        Vec3 parent, child;
+        float worldZ;  // the world turn; each row's world rotation is about z alone
+    };
+    const Row rows[] = {
+        {{0, 0, 30}, {180, 180, 0}, 210},     {{0, 0, 30}, {180, 180, 45}, 255}, {{180, 180, 0}, {0, 0, 0}, 180},
+        {{180, 180, 10}, {180, 180, 20}, 30}, {{0, 0, 30}, {0, 0, 45}, 75},      {{90, 0, 0}, {-90, 0, 30}, 30},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "parent z " << row.parent.z << ", child " << row.child.x << " "
+                                        << row.child.y << " " << row.child.z);
+        GameObject& parent = Create("p");
+        parent.GetTransform().SetLocalEulerAngles(row.parent);
+        Transform& child = Create("c", &parent.GetTransform()).GetTransform();
+        child.SetLocalEulerAngles(row.child);
+        ExpectNear(child.EulerAngles(), {0, 0, row.worldZ});
+        ExpectSameRotation(Quat::FromEuler(child.EulerAngles()), child.Rotation());
+
+        // Written back as world angles, in either form, it lands on the same rotation.
+        child.SetLocalEulerAngles({0, 0, 0});
+        child.SetEulerAngles({0, 0, row.worldZ});
+        ExpectSameRotation(child.Rotation(), Quat::FromEuler(0, 0, row.worldZ));
+        child.SetLocalEulerAngles({0, 0, 0});
+        child.SetEulerAngles({180, 180, row.worldZ - 180});
+        ExpectSameRotation(child.Rotation(), Quat::FromEuler(0, 0, row.worldZ));
+        ExpectNear(child.EulerAngles(), {0, 0, row.worldZ});
+    }
+}
+
+TEST_F(TransformTest, FlatWorldAnglesAddUpExactlyAsWritten) {
+    GameObject& parent = Create("p");
+    parent.GetTransform().SetLocalEulerAngles({0, 0, 33.3f});
+    Transform& child = Create("c", &parent.GetTransform()).GetTransform();
+    child.SetLocalEulerAngles({0, 0, 11.1f});
+    EXPECT_EQ(child.EulerAngles().z, NormalizeAngle(33.3f + 11.1f));
+    child.SetEulerAngles({0, 0, 250});
+    EXPECT_EQ(child.LocalEulerAngles().z, NormalizeAngle(250 - 33.3f));
+    parent.GetTransform().SetLocalEulerAngles({0, 0, -20});
+    EXPECT_EQ(child.EulerAngles().z, NormalizeAngle(250 - 33.3f - 20));
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPoseByDefault) {
     GameObject& parent = Create("p");
     parent.GetTransform().SetPosition({3, 4, 0});

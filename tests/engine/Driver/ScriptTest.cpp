@@ -7,6 +7,7 @@
 #include "engine/Driver/Script.h"
 #include "engine/Driver/ScriptRunner.h"
 #include "engine/Physics/BoxCollider2D.h"
+#include "engine/Ui/Text.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -30,11 +31,14 @@ TEST(Script, ParsesEveryCommandWithPathsAndTextsToTheEndOfTheLine) {
         "resume\n"
         "expect-log <color=#FF0000>Paint</color> 95 %\n"
         "expect-no-log Exception in\n"
-        "screenshot out/end.png\n",
+        "screenshot out/end.png\n"
+        "set-clock -7200.5\n"
+        "kill\n"
+        "expect-text Timer/Rest Time has 03:5\n",
         "s.txt", error);
     ASSERT_TRUE(script) << error;
     const auto& c = script->Commands();
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 16u);
     EXPECT_EQ(c[0].line, 3);
     EXPECT_DOUBLE_EQ(c[0].seconds, 2.5);
     EXPECT_EQ(c[1].path, "Game Scene/Start Button");
@@ -50,6 +54,11 @@ TEST(Script, ParsesEveryCommandWithPathsAndTextsToTheEndOfTheLine) {
     EXPECT_EQ(c[8].op, ScriptOp::Pause);
     EXPECT_EQ(c[10].text, "<color=#FF0000>Paint</color> 95 %");
     EXPECT_EQ(c[12].text, "out/end.png");
+    EXPECT_EQ(c[13].op, ScriptOp::SetClock);
+    EXPECT_DOUBLE_EQ(c[13].seconds, -7200.5);
+    EXPECT_EQ(c[14].op, ScriptOp::Kill);
+    EXPECT_EQ(c[15].path, "Timer/Rest Time");
+    EXPECT_EQ(c[15].text, "03:5");
 }
 
 TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
@@ -72,6 +81,10 @@ TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
                  "up, down, a-z, 0-9)"},
              Row{"pause now", "s.txt:1: this command takes no arguments"},
              Row{"expect-log", "s.txt:1: expected a text to look for in the log"},
+             Row{"set-clock noon", "s.txt:1: expected 'set-clock SECONDS' (seconds since 2000-01-01 00:00 UTC)"},
+             Row{"kill -9", "s.txt:1: this command takes no arguments"},
+             Row{"expect-text Root/Label 03:5", "s.txt:1: expected 'expect-text PATH has TEXT'"},
+             Row{"expect-text Root/Label has ", "s.txt:1: expected 'expect-text PATH has TEXT'"},
          }) {
         std::string error;
         EXPECT_FALSE(Script::Parse(row.text, "s.txt", error)) << row.text;
@@ -95,6 +108,7 @@ protected:
         button.AddComponent<BoxCollider2D>().SetSize({50, 50});
         button.AddComponent<TapCounter>();
         Create("Hidden", &root.GetTransform()).SetActive(false);
+        Create("Label", &root.GetTransform()).AddComponent<Text>().SetText("Time left: 03:52");
     }
     ScriptResult Run(const std::string& text) {
         std::string error;
@@ -147,6 +161,35 @@ TEST_F(ScriptRun, ScreenshotGoesThroughTheHookOrIsReportedMissing) {
     EXPECT_TRUE(Run("screenshot out/a.png").ok);
     EXPECT_EQ(shots, (std::vector<std::string>{"out/a.png"}));
     EXPECT_EQ(Run("screenshot bad.png").message, "s.txt:1: screenshot to bad.png failed");
+}
+
+// A front end's clock hooks: a frame hook that runs for paused frames too, a settable wall clock and a kill that
+// ends the script where it stands.
+TEST_F(ScriptRun, DeviceHooksMoveTheClockAndAKillEndsTheScript) {
+    int frames = 0;
+    std::vector<double> clockSetTo;
+    int kills = 0;
+    driver.BeforeFrame = [&] { ++frames; };
+    driver.SetClock = [&](double seconds) {
+        clockSetTo.push_back(seconds);
+        return true;
+    };
+    driver.Kill = [&] { ++kills; };
+    ScriptResult r = Run("wait 0.1\npause\nwait 0.1\nset-clock 5000\nresume\nkill\ntap Root/Missing\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(clockSetTo, (std::vector<double>{5000}));
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(Run("kill").ok, true);
+    driver.Kill = nullptr;
+    EXPECT_EQ(Run("kill").message, "s.txt:1: kill is not available here");
+}
+
+TEST_F(ScriptRun, ExpectTextLooksAtTheTextShownOnTheObject) {
+    EXPECT_TRUE(Run("expect-text Root/Label has 03:5").ok);
+    EXPECT_EQ(Run("expect-text Root/Label has 04:").message,
+              "s.txt:1: expect-text failed: 'Root/Label' shows \"Time left: 03:52\", not \"04:\"");
+    EXPECT_EQ(Run("expect-text Root/Button has 1").message, "s.txt:1: expect-text failed: 'Root/Button' shows no text");
 }
 
 }  // namespace

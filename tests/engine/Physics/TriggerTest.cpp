@@ -113,12 +113,13 @@ struct SwitchOffRow {
     Calls after;  // and at the one after it
 };
 
-// Destroys an object from inside Update, so the end-of-frame pass frees it before the next fixed step.
+// Destroys an object or a component from inside Update, so the end-of-frame pass frees it before the next fixed
+// step.
 class DestroyInUpdate : public Component {
 public:
-    WeakRef<GameObject> target;
+    WeakRef<Object> target;
     void Update() override {
-        if (GameObject* t = target.Get()) Destroy(*t);
+        if (Object* t = target.Get()) Destroy(*t);
     }
 };
 
@@ -162,7 +163,19 @@ INSTANTIATE_TEST_SUITE_P(
                                            &b;
                                    },
                                    {"a.Stay(b)", "b.Stay(a)"},
-                                   {"a.Exit(null)"}}),
+                                   {"a.Exit(null)"}},
+                      // Only the collider goes; its object stays active and hears of the exit as on a disable.
+                      SwitchOffRow{"ColliderMarkedForDestroy",
+                                   [](GameObject& b) { Destroy(*b.GetComponent<Collider2D>()); },
+                                   {"a.Exit(b)", "b.Exit(a)"},
+                                   {}},
+                      SwitchOffRow{"ColliderFreedByThePass",
+                                   [](GameObject& b) {
+                                       b.GetEngine().CreateGameObject("killer").AddComponent<DestroyInUpdate>().target =
+                                           b.GetComponent<Collider2D>();
+                                   },
+                                   {"a.Stay(b)", "b.Stay(a)"},
+                                   {"a.Exit(null)", "b.Exit(a)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Triggers, PairsNeedATriggerAndTwoBodiesButNoRigidbody) {
@@ -222,6 +235,63 @@ TEST_F(Triggers, ShapeEditsTakeEffectAtTheNextStep) {
     // A scale under 1 shrinks the radius again; the larger axis counts.
     a.GetTransform().SetLocalScale({0.5f, 0.2f, 1});
     EXPECT_EQ(StepAndTake(), (Calls{"a.Exit(b)", "b.Exit(a)"}));
+}
+
+// Pairs are tested again only when something moved or was rebuilt: what may pair changes without any motion too.
+TEST_F(Triggers, StillPairsFollowTheTriggerFlagAndTheBodiesTheyRideOn) {
+    GameObject& a = Make("a", Shape::Box, true, {0, 0, 0});
+    Make("b", Shape::Circle, false, {0.3f, 0, 0});
+    Make("c", Shape::Circle, true, {-0.3f, 0, 0}, &a.GetTransform());
+    EXPECT_EQ(StepAndTake(), (Calls{"a.Enter(b)", "b.Enter(a)", "a.Enter(c)", "c.Enter(a)", "b.Enter(c)", "c.Enter(b)",
+                                    "a.Stay(b)", "b.Stay(a)", "a.Stay(c)", "c.Stay(a)", "b.Stay(c)", "c.Stay(b)"}));
+    const Calls allStay{"a.Stay(b)", "b.Stay(a)", "a.Stay(c)", "c.Stay(a)", "b.Stay(c)", "c.Stay(b)"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(StepAndTake(), allStay);
+    a.GetComponent<Collider2D>()->SetIsTrigger(false);
+    EXPECT_EQ(StepAndTake(), (Calls{"a.Exit(b)", "b.Exit(a)", "a.Stay(c)", "c.Stay(a)", "b.Stay(c)", "c.Stay(b)"}));
+    a.GetComponent<Collider2D>()->SetIsTrigger(true);
+    EXPECT_EQ(StepAndTake(), (Calls{"a.Enter(b)", "b.Enter(a)", "a.Stay(b)", "b.Stay(a)", "a.Stay(c)", "c.Stay(a)",
+                                    "b.Stay(c)", "c.Stay(b)"}));
+    // A rigid body carries a and its child c together: one body, no pair. Without it they pair again.
+    Rigidbody2D& rb = a.AddComponent<Rigidbody2D>();
+    EXPECT_EQ(StepAndTake(), (Calls{"a.Exit(c)", "c.Exit(a)", "a.Stay(b)", "b.Stay(a)", "b.Stay(c)", "c.Stay(b)"}));
+    Destroy(rb);
+    // Pending, the body still carries both until the pass removes it.
+    EXPECT_EQ(StepAndTake(), (Calls{"a.Stay(b)", "b.Stay(a)", "b.Stay(c)", "c.Stay(b)"}));
+    EXPECT_EQ(StepAndTake(), (Calls{"a.Enter(c)", "c.Enter(a)", "a.Stay(b)", "b.Stay(a)", "a.Stay(c)", "c.Stay(a)",
+                                    "b.Stay(c)", "c.Stay(b)"}));
+}
+
+// Each round destroys the collider in the trigger and makes a new one in its place, so later rounds reuse what
+// earlier ones left.
+TEST_F(Triggers, AColliderReplacedInPlacePairsAsANewOne) {
+    Make("a", Shape::Box, true, {0, 0, 0});
+    GameObject* inside = &Make("b0", Shape::Circle, false, {0.3f, 0, 0});
+    StepAndTake();
+    for (int round = 1; round <= 3; ++round) {
+        std::string old = inside->Name();
+        std::string name = "b" + std::to_string(round);
+        Destroy(*inside);
+        inside = &Make(name, Shape::Circle, false, {0.3f, 0, 0});
+        EXPECT_EQ(StepAndTake(), (Calls{"a.Exit(" + old + ")", "a.Enter(" + name + ")", name + ".Enter(a)",
+                                        "a.Stay(" + name + ")", name + ".Stay(a)"}))
+            << round;
+    }
+    EXPECT_EQ(StepAndTake(), (Calls{"a.Stay(b3)", "b3.Stay(a)"}));
+}
+
+TEST_F(Triggers, ADynamicBodyFallingThroughATriggerEntersOnceAndLeavesOnce) {
+    GameObject& net = Make("net", Shape::Box, true, {0, -2, 0});
+    net.GetTransform().SetLocalScale({10, 0.5f, 1});
+    GameObject& ball = Make("ball", Shape::Circle, false, {0, 0, 0});
+    ball.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Dynamic);
+    Calls got;
+    for (int i = 0; i < 100; ++i) {
+        for (const std::string& c : StepAndTake()) {
+            if (c.find("Stay") == std::string::npos) got.push_back(c);
+        }
+    }
+    EXPECT_EQ(got, (Calls{"net.Enter(ball)", "ball.Enter(net)", "net.Exit(ball)", "ball.Exit(net)"}));
+    EXPECT_LT(ball.GetTransform().Position().y, -3);
 }
 
 }  // namespace

@@ -184,6 +184,18 @@ TEST_F(RoutineTest, RepeatingInvokeCatchesUpOnePerElapsedPeriod) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(RoutineTest, RepeatingInvokeStopsCatchingUpOnceACallDestroysItsOwner) {
+    Runner& r = MakeRunner();
+    int calls = 0;
+    Engine().Invokes().InvokeRepeating(r, 0, 0.1f, [&] {
+        ++calls;
+        Destroy(r.GetGameObject());
+    });
+    Engine().SetFrameTime(0.25f);
+    Step();  // three calls due; the first marks the owner
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(RoutineTest, DelayedDestroySurvivesDeactivation) {
     GameObject& go = Create("x");
     WeakRef<GameObject> ref(&go);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,5 +115,94 @@ TEST_F(SceneLoading, AnEngineClosedMidLoadFreesTheHalfBuiltScene) {
     EXPECT_FLOAT_EQ(load.Progress(), 0.9f);
     EXPECT_EQ(calls.size(), 4u) << "dormant objects were never awoken, so they get no OnDestroy";
 }
+
+// What an old-scene object leaves behind from its OnDestroy while the scene switches.
+enum class Leaves { Created, Instantiated, ChildMovedOut };
+
+class LeavesSomethingBehind : public Component {
+public:
+    Leaves what = Leaves::Created;
+    void OnDestroy() override {
+        Engine& e = GetEngine();
+        switch (what) {
+            case Leaves::Created:
+                e.CreateGameObject("made").AddComponent<Marker>();
+                break;
+            case Leaves::Instantiated:
+                e.Instantiate(
+                    [](Engine& b) -> GameObject& {
+                        GameObject& made = b.CreateGameObject("made");
+                        made.AddComponent<Marker>();
+                        return made;
+                    },
+                    nullptr);
+                break;
+            case Leaves::ChildMovedOut:
+                GetTransform().GetChild(0)->SetParent(nullptr);
+                break;
+        }
+    }
+};
+
+struct SwitchRow {
+    const char* name;
+    bool async;
+    Leaves what;
+};
+
+void PrintTo(const SwitchRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class SceneSwitch : public SceneLoading, public testing::WithParamInterface<SwitchRow> {
+protected:
+    void Load() {
+        if (!GetParam().async) {
+            Engine().Scenes().LoadScene(1);
+            Step();
+            return;
+        }
+        AsyncLoad load = Engine().Scenes().LoadSceneAsync(1);
+        StepUntil([&] { return load.IsDone(); }, 1.0);
+    }
+};
+
+// Objects made while the old scene is destroyed wake with the new one; a child moved out to a root of the old
+// scene goes with it. Nothing is left in a scene that is gone.
+TEST_P(SceneSwitch, NothingMadeOrMovedOutDuringTheSwitchOutlivesTheOldScene) {
+    GameObject& old = Create("old");
+    old.AddComponent<LeavesSomethingBehind>().what = GetParam().what;
+    Create("child", &old.GetTransform()).AddComponent<Marker>();
+    Take();
+    Load();
+    std::vector<std::string> got;
+    for (const std::string& c : Take()) {
+        if (c.starts_with("Awake") || c.starts_with("OnDestroy")) got.push_back(c);
+    }
+    if (GetParam().what == Leaves::ChildMovedOut) {
+        EXPECT_EQ(got, (std::vector<std::string>{"OnDestroy child", "Awake GameScene", "Awake Windows"}));
+        EXPECT_EQ(GameObject::Find("child"), nullptr);
+        return;
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"OnDestroy child", "Awake GameScene", "Awake Windows", "Awake made"}));
+    GameObject* made = GameObject::Find("made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetScene()->Name(), "Game");
+    made->SetActive(false);
+    made->SetActive(true);
+    EXPECT_TRUE(made->ActiveInHierarchy());
+    Engine().Scenes().LoadScene(0);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnDestroy GameScene", "OnDestroy Windows", "OnDestroy made"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SceneSwitch,
+                         testing::Values(SwitchRow{"CreatedOnLoad", false, Leaves::Created},
+                                         SwitchRow{"InstantiatedOnLoad", false, Leaves::Instantiated},
+                                         SwitchRow{"ChildMovedOutOnLoad", false, Leaves::ChildMovedOut},
+                                         SwitchRow{"CreatedOnAsyncLoad", true, Leaves::Created},
+                                         SwitchRow{"InstantiatedOnAsyncLoad", true, Leaves::Instantiated},
+                                         SwitchRow{"ChildMovedOutOnAsyncLoad", true, Leaves::ChildMovedOut}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -151,6 +151,37 @@ TEST_F(AudioTiming, StoppingTheVoiceSourceDropsTheLinesStillWaiting) {
     EXPECT_FLOAT_EQ(Source(AudioSourceType::Voice).Volume(), 1);
 }
 
+// A voice stop drops a muffled line still waiting for its fade, and with it the muffling; a muffled line that has
+// started speaking keeps sound and music lowered for its length, cut or not.
+TEST_F(AudioTiming, AMuffledLineDroppedBeforeItSpeaksLiftsItsMuffling) {
+    struct Row {
+        const char* name;
+        int framesBeforeStop;
+        bool lifted;
+    };
+    for (const Row row : {Row{"waiting for its fade", 5, true}, Row{"speaking", 20, false}}) {
+        SCOPED_TRACE(row.name);
+        Rebuild();
+        Step();
+        System().PlayVoice(VoiceKey::murkosh_foam);
+        Step(5);
+        Mark();
+        int64_t muffled = Frame();
+        System().PlayVoice(VoiceKey::murkosh_foam_tutor, true);
+        Step(row.framesBeforeStop);
+        int64_t stopped = Frame();
+        System().Voices()->StopSourse();
+        Step(FramesOf("murkosh_foam_tutor") + 5);
+        std::vector<MixerParameterWrite> want = {Write(muffled, "SoundVolume", -10),
+                                                 Write(muffled, "MusicVolume", -10)};
+        int64_t lifted = row.lifted ? stopped : muffled + FramesOf("murkosh_foam_tutor");
+        want.insert(want.end(), {Write(lifted, "SoundVolume", 0), Write(lifted, "MusicVolume", 0)});
+        EXPECT_EQ(MixerWritesSince(), want);
+        EXPECT_EQ(StartedSince(AudioSourceType::Voice),
+                  row.lifted ? std::vector<std::string>{} : std::vector<std::string>{"murkosh_foam_tutor"});
+    }
+}
+
 TEST_F(AudioTiming, TheLoopFadeLowersTheVolumeLinearlyThenStopsTheLoop) {
     System().PlaySoundLoop(AudioKey::soap_Wash, 0.5f);
     Mark();

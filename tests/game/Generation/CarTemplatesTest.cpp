@@ -86,8 +86,8 @@ TEST_F(CarTemplates, EveryCarTypeIsDressedInEveryColourAndBrokenSet) {
     }
 }
 
-// What the stations rely on of every car: the registered components, one view per station whose parts follow the
-// default view's order, and only the skeletal car showing until the visit switches views.
+// What the stations rely on of every car: the registered components, a default group and one view per station whose
+// parts follow the default view's order, and only the skeletal car showing until the visit switches views.
 TEST_F(CarTemplates, EveryCarHasItsComponentsViewsAndGroups) {
     for (EntitySelectType type : kCarTypes) {
         SCOPED_TRACE(EnumName(type));
@@ -102,6 +102,16 @@ TEST_F(CarTemplates, EveryCarHasItsComponentsViewsAndGroups) {
         const auto& looks = *car.GetEntityComponent<EModelChangeComponent>();
         std::vector<EntityItemType> order;
         for (const EChangeDefaultItem& item : looks.DefaultElement.DefaultItems) order.push_back(item.ItemType);
+        // The default group's children follow the default view: the stations read the body at 0, the right wheel
+        // at 2 and the left wheel at 3.
+        ASSERT_EQ(groups.DefaultElement.ChildElements.size(), order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(groups.DefaultElement.ChildElements[i].Element.Get(),
+                      looks.DefaultElement.DefaultItems[i].ItemObject.Get());
+        }
+        EXPECT_EQ(order[0], EntityItemType::Corpys);
+        EXPECT_EQ(order[2], EntityItemType::Wheel_right);
+        EXPECT_EQ(order[3], EntityItemType::Wheel_left);
         const auto& views = car.GetEntityComponent<ESelectChangeItem>()->SelectChangeModel;
         EXPECT_EQ(views.size(), 10u);
         for (const auto& view : views) {

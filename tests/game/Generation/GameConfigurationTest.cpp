@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/Services/Resources.h"
 #include "game/SystemCore/Scripts/Core/Entity/ECustomizationObjectsComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
+#include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityConfig.h"
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
@@ -73,6 +75,11 @@ protected:
         RegisterTruck("Car_TwoBumpers", [](EntityBaseModel& car) {
             auto& kit = Component<ECustomizationObjectsComponent>(car);
             kit.CustomizationObjects.push_back(kit.CustomizationObjects[0]);
+        });
+        // The old order of the default group: the wheels after the lights.
+        RegisterTruck("Car_WheelsLast", [](EntityBaseModel& car) {
+            auto& children = Component<ESelectParentElementComponent>(car).DefaultElement.ChildElements;
+            std::rotate(children.begin() + 2, children.begin() + 4, children.end());
         });
         RegisterTruck("Car_NoSetter", [](EntityBaseModel& car) {
             auto& list = car.ComponentProvider->Components;
@@ -233,6 +240,14 @@ TEST_F(GameConfigurationLoad, RejectsEachBrokenRuleNamingFileFieldAndRule) {
          truckTemplate("Car_TwoBumpers"),
          {"Car template \"Car_TwoBumpers\": ECustomizationObjectsComponent.CustomizationObjects: the body-kit piece "
           "Bumper_King is listed twice"}},
+        {"EntityConfig.json",
+         truckTemplate("Car_WheelsLast"),
+         {"Car template \"Car_WheelsLast\": ESelectParentElementComponent.DefaultElement.ChildElements[2]: the "
+          "stations "
+          "read Wheel_right here, and it holds Radiator",
+          "Car template \"Car_WheelsLast\": ESelectParentElementComponent.DefaultElement.ChildElements[3]: the "
+          "stations "
+          "read Wheel_left here, and it holds Engine"}},
         {"EntityConfig.json",
          truckTemplate("Car_NoSetter"),
          {"Car template \"Car_NoSetter\": ESetterEntityComponent: the dressing needs it, and the car does not "

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GenerationScene.h"
+#include "engine/Services/Resources.h"
 #include "game/SystemCore/Scripts/Core/Entity/EColorSelectorComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ECustomizationObjectsComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
@@ -115,9 +116,9 @@ TEST_F(Generation, DressesTheCarFromItsDraws) {
         EXPECT_EQ(car.Get<ECustomizationObjectsComponent>().SelectList.size(), c.kit.size());
         EXPECT_EQ(car.skins->calls, c.skins);
         const auto& palette = car.Get<EColorSelectorComponent>();
-        ASSERT_EQ(palette.PaintSelectColorSettings.size(), 2u);
-        EXPECT_EQ(palette.PaintSelectColorSettings[1].ColorType, EntityColorType::Red);
-        EXPECT_EQ(palette.СolorVariants.size(), 2u);
+        ASSERT_EQ(palette.PaintSelectColorSettings->size(), 2u);
+        EXPECT_EQ((*palette.PaintSelectColorSettings)[1].ColorType, EntityColorType::Red);
+        EXPECT_EQ(palette.СolorVariants->size(), 2u);
         EXPECT_EQ(services.ScriptRandom().Remaining(), 0u);
         EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     }
@@ -141,7 +142,7 @@ TEST_F(Generation, RedressesAfterANewColour) {
     services.ScriptRandom().QueueInt(0).QueueInt(1).QueueInt(1);
     Start();
     System().GenerationEntity(EntitySelectType::Truck);
-    const auto* palette = &car.Get<EColorSelectorComponent>().PaintSelectColorSettings;
+    PaintColorList palette = car.Get<EColorSelectorComponent>().PaintSelectColorSettings;
     car.skins->calls.clear();
 
     System().UpdateGenerationColorType(EntityColorType::Blue);
@@ -151,8 +152,8 @@ TEST_F(Generation, RedressesAfterANewColour) {
     EXPECT_EQ(car.Shows("View/Corpys"), "t_body_red");
     EXPECT_EQ(car.Shows("WashWindow"), "t_wash_blue");
     EXPECT_EQ(car.Shows("Removable"), "t_removable_blue");
-    EXPECT_EQ(car.Get<EColorSelectorComponent>().PaintSelectColorSettings[1].ColorType, EntityColorType::Red);
-    EXPECT_EQ(&car.Get<EColorSelectorComponent>().PaintSelectColorSettings, palette);
+    EXPECT_EQ(car.Get<EColorSelectorComponent>().PaintSelectColorSettings, palette);
+    EXPECT_EQ((*palette)[1].ColorType, EntityColorType::Red);
     EXPECT_TRUE(car.skins->calls.empty());
 
     car.Get<EModelChangeComponent>().ChangeCompleteModule(ModuleType::WashModule);
@@ -162,6 +163,24 @@ TEST_F(Generation, RedressesAfterANewColour) {
     System().UpdateGenerationSetSpineSkin();
     EXPECT_EQ(car.skins->calls, (Strings{"RemoveAll", "SetMixSkin User/Zmey", "SetMixSkin Car_4/Blue"}));
     EXPECT_EQ(services.ScriptRandom().Remaining(), 0u);
+}
+
+// The car's palette is the configuration's own two lists, not copies, and outlives the visit's configuration.
+TEST_F(Generation, ThePaletteListsAreTheConfigurationsOwn) {
+    services.ScriptRandom().QueueInt(0).QueueInt(1).QueueInt(1);
+    Start();
+    System().GenerationEntity(EntitySelectType::Truck);
+    const GenerationColorAndSpriteModel* looks =
+        Configs().GenerationConfig->Models.GetSpriteChange(EntitySelectType::Truck);
+    ASSERT_NE(looks, nullptr);
+    const auto& palette = car.Get<EColorSelectorComponent>();
+    EXPECT_EQ(palette.PaintSelectColorSettings.get(), &looks->ColorPaintSettings);
+    EXPECT_EQ(palette.СolorVariants.get(), &looks->СolorVariants);
+    std::weak_ptr<const GenerationConfig> config = Configs().GenerationConfig;
+    Configs().GenerationConfig.reset();
+    engine::Resources::Unload(truckPath);
+    EXPECT_FALSE(config.expired());
+    EXPECT_EQ((*palette.PaintSelectColorSettings)[1].ColorType, EntityColorType::Red);
 }
 
 TEST_F(Generation, FallsBackToYellowAndToTheBlueDriverSkin) {

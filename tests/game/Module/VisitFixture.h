@@ -44,7 +44,7 @@ public:
     }
 };
 
-// The real game scene with four stub stages (arrival, scanning, win, departure types) in place of the visit flow.
+// The real game scene with four stub stages (arrival, scanning, win, departure types) in place of its visit stages.
 class VisitFixture : public testing_support::HeadlessEngine {
 protected:
     VisitFixture() {
@@ -67,6 +67,7 @@ protected:
             if (r->Name() == "GameScene") root = r;
         }
         auto* modules = root->GetTransform().Find("ModuleSystem")->GetGameObject().GetComponent<game::ModuleSystem>();
+        modules->_allModulesList.clear();
         AddStage<0>(e, *modules, "Arrival", game::ModuleType::ClientArrival);
         AddStage<1>(e, *modules, "Scanning", game::ModuleType::ScanningModule);
         AddStage<2>(e, *modules, "Win", game::ModuleType::GarageModule);

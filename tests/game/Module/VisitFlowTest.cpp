@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "VisitFixture.h"
 #include "engine/Services/PlayerPrefs.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
-#include "VisitFixture.h"
 
 using namespace visit_test;
 using game::ModuleSystem;
@@ -13,7 +13,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-int Count(const Lines& lines, const std::string& line) { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+int Count(const Lines& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
 
 class VisitFlow : public VisitFixture {
 protected:
@@ -145,6 +147,28 @@ TEST_F(VisitFlow, ABlockAtAStageChangeHoldsTheNextStageUntilItIsLifted) {
     EXPECT_TRUE(Stage(1).GetGameObject().ActiveSelf());
 }
 
+// The slide to the scanning stage outlives the end of the visit left during it: the replayed visit's arrival must
+// stand where stages play and stay shown.
+TEST_F(VisitFlow, ABackTapMidSlideLeavesTheNextVisitsFirstStageInPlace) {
+    auto* animation = driver->Find("GameScene/ModuleSystem")->GetComponent<game::ModuleAnimation>();
+    TapStart();
+    game::ModuleSettingsAnimation& s = animation->SettingsAnimation;
+    s.TypeAnimation = game::TypeModuleSwapAnimation::MoveScreen;
+    s.StartModulePos = {30, 0, 0};
+    s.EnableModulePos = {0, 0, 0};
+    s.DisableModulePos = {-30, 0, 0};
+    Modules().SetSettingsModuleAnimation(true, true, 3);
+    Stage(0).CompleteComponents();
+    StepSeconds(0.3);
+    Take();
+    Modules().ReturnComplete();
+    StepSeconds(4);
+    EXPECT_EQ(Count(Take(), "Arrival.Initialized"), 1);
+    EXPECT_EQ(Stage(0).GetTransform().Position(), (engine::Vec3{0, 0, 0}));
+    EXPECT_TRUE(Stage(0).GetGameObject().ActiveSelf());
+    EXPECT_EQ(Stage(1).GetTransform().Position(), (engine::Vec3{0, 0, 0}));
+}
+
 // A station template for the hub's plug-in path.
 engine::GameObject& BuildStation(engine::Engine& e) {
     engine::GameObject& go = e.CreateGameObject("Station");
@@ -180,6 +204,53 @@ TEST_F(VisitFlow, StationsPlugInOnceAndHandBack) {
     Modules().SetStage(Stage(1), false);
     EXPECT_EQ(Modules().GetCurrentModuleIndex(), 1);
     EXPECT_TRUE(Take().empty());  // the scanning stage is current again without a new initialisation
+}
+
+// A station that hands back as the on-demand stations do, raising OnComplete from its RemoveStage callback, and
+// keeps a handler of its own there.
+class HandingBackStation : public StubStage<8> {
+public:
+    void Initialized(game::AbstractEntityModel* model, game::AbstarctSystemProvider* system) override {
+        StubStage<8>::Initialized(model, system);
+        OnComplete.Add(this, &HandingBackStation::Done);
+    }
+    void Complete() override {
+        dynamic_cast<ModuleSystem&>(*System.Get()).RemoveStage(*this, [this] { OnComplete.Invoke(); });
+    }
+    void Done() { Note("Station.OnComplete"); }
+};
+
+// Stands in for the station-choice hub, which adds its Complete after what the station holds.
+class StubHub : public engine::Component {
+public:
+    void Complete() {
+        auto& modules = *GetGameObject().GetComponentInParent<ModuleSystem>();
+        Note(modules.GetModule<HandingBackStation>() ? "Hub.Complete, station still registered" : "Hub.Complete");
+    }
+};
+
+TEST_F(VisitFlow, AStationsOnCompleteRunsItsOwnHandlerThenTheHubsOnce) {
+    engine::Templates::Register("HandingBackStation", [](engine::Engine& e) -> engine::GameObject& {
+        engine::GameObject& go = e.CreateGameObject("Station");
+        go.AddComponent<HandingBackStation>().Type = game::ModuleType::InflatingModule;
+        return go;
+    });
+    TapStart();
+    FinishStage();
+    auto& hub = Stage(1).GetGameObject().AddComponent<StubHub>();
+    Modules().AddDynamicModule<HandingBackStation>("HandingBackStation", [&](HandingBackStation& station) {
+        Modules().SetStage(station, true);
+        station.OnComplete.Add(&hub, &StubHub::Complete);
+    });
+    auto* station = Modules().GetModule<HandingBackStation>();
+    ASSERT_NE(station, nullptr);
+    Take();
+
+    station->Complete();
+    EXPECT_EQ(Take(), (Lines{"Station.OnComplete", "Hub.Complete"}));
+    Step();
+    EXPECT_EQ(Modules().GetModule<HandingBackStation>(), nullptr);
+    EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace

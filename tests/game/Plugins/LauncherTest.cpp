@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "LauncherRig.h"
 #include "engine/Skeleton/SkeletonError.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/RectTransform.h"
 
 using namespace engine;
 using namespace game;
@@ -42,8 +45,9 @@ protected:
     // The engine's test rig: "Once" (0.1 s, events at 0 and 0.1), "Idle" (0.2 s), a hat slot with Hat/Blue and
     // Hat/Green skins.
     WorldRig Rig() { return World("test_rig"); }
-    RecordingTable& Recorder(const WorldRig& rig) {
-        auto& table = rig.launcher->GetGameObject().AddComponent<RecordingTable>();
+    RecordingTable& Recorder(const WorldRig& rig) { return Recorder(*rig.launcher); }
+    RecordingTable& Recorder(LauncherSkeletonAnimation& launcher) {
+        auto& table = launcher.GetGameObject().AddComponent<RecordingTable>();
         table.seen = &entries;
         return table;
     }
@@ -114,29 +118,49 @@ TEST_F(Launcher, ALauncherWithoutItsProvidersFails) {
 // A UI skeleton is rebuilt at every start, dropping the old entry silently, and gets its composed skin back before
 // the animation is set.
 TEST_F(Launcher, AUiSkeletonIsRebuiltAtEachStartWithItsComposition) {
-    GameObject& object = Create("Paw");
-    auto& graphic = object.AddComponent<SkeletonGraphic>();
-    graphic.SkeletonDataAsset = Data("test_rig");
-    auto& data = object.AddComponent<SpineGraphicDataProvider>();
-    data.RootSkeletonGraphic = &graphic;
-    data.AnimationReferences = EveryAnimation(graphic.SkeletonDataAsset);
-    auto& skins = object.AddComponent<SkinGraphicProvider>();
-    skins.RootSkeleton = &graphic;
-    auto& launcher = object.AddComponent<LauncherSkeletonAnimation>();
-    launcher.Provider = &data;
-    launcher.SkinProvider = &skins;
-    RecordingTable& table = Recorder(WorldRig{nullptr, nullptr, nullptr, &launcher});
-    launcher.EventProvider = &table;
-    skins.SetMixSkin("Hat", "Blue");
+    SkeletonRig rig = BuildSkeletonRig(Engine(), "Paw", nullptr, "test_rig", SkeletonSpace::Ui);
+    SkeletonGraphic& graphic = *rig.Graphic;
+    RecordingTable& table = Recorder(*rig.Launcher);
+    rig.Launcher->EventProvider = &table;
+    rig.Skins->SetMixSkin("Hat", "Blue");
 
-    launcher.PlayAnimations("Idle", true, 1);
+    rig.Launcher->PlayAnimations("Idle", true, 1);
     const Skeleton* first = &graphic.Skeleton();
     Step(2);
-    launcher.PlayAnimations("Idle", true, 1);
+    rig.Launcher->PlayAnimations("Idle", true, 1);
     EXPECT_NE(&graphic.Skeleton(), first);
     EXPECT_EQ(graphic.Skeleton().FindSlot("hat")->attachment->sprite, "rig_hat_blue");
     Step(2);
     EXPECT_EQ(table.calls, (std::vector<std::string>{"1 Start Idle#1", "3 Start Idle#2"}));
+}
+
+// Whatever a stage or station animates (the cat, its paw, the hint hand, the bolts, the wheel, ...), a rig built
+// from the skeleton's name plays each of its animations, in the world and in a canvas.
+TEST_F(Launcher, ARigOfAnySkeletonOfTheGamePlaysEachOfItsAnimations) {
+    GameObject& canvas = Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    std::vector<std::string> names;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(GARAGE_SOURCE_ASSETS) / "skeletons"))
+        names.push_back(file.path().stem().string());
+    ASSERT_GE(names.size(), 10u);
+    for (const std::string& name : names) {
+        for (SkeletonSpace space : {SkeletonSpace::World, SkeletonSpace::Ui}) {
+            SCOPED_TRACE(name + " " + EnumName(space));
+            Transform* parent = space == SkeletonSpace::Ui ? &canvas.GetTransform() : nullptr;
+            SkeletonRig rig = BuildSkeletonRig(Engine(), name, parent, name, space);
+            for (const Animation& animation : Data(name)->Animations()) {
+                rig.Launcher->PlayAnimations(animation.Name(), true, 1);
+                Step();
+                // A UI skeleton's state is rebuilt at every start, so it is read afresh.
+                TrackEntry current = rig.Data->ReferenseState().GetCurrent(0);
+                ASSERT_TRUE(current);
+                EXPECT_EQ(current.Animation().Name(), animation.Name());
+            }
+        }
+    }
+    EXPECT_THROW(BuildSkeletonRig(Engine(), "Nobody", nullptr, "Nobody"), SkeletonError);
 }
 
 // The car's skin composed by category, the way the generation dresses and re-dresses a client.

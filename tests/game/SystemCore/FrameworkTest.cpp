@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Render/Camera.h"
+#include "engine/Services/ResourceService.h"
 #include "game/SystemCore/Scripts/Core/Log/LogTools.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/BaseDraggableComponent.h"
@@ -11,6 +14,7 @@
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 #include "support/HeadlessEngine.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace game;
@@ -36,7 +40,9 @@ using Windows = StubSystem<3>;
 class SystemRoot : public testing_support::HeadlessEngine {
 protected:
     // Builds the root with the four systems as children, in the given order, and wakes it.
-    GameObject& BuildRoot(const std::function<void(Generation&)>& tweakGeneration = {}) {
+    // `tweakRoot` may change the list before the root wakes.
+    GameObject& BuildRoot(const std::function<void(Generation&)>& tweakGeneration = {},
+                          const std::function<void(GamePlaySystemProvider&)>& tweakRoot = {}) {
         return Engine().Instantiate(
             [&](engine::Engine& e) -> GameObject& {
                 GameObject& root = e.CreateGameObject("GameScene");
@@ -52,6 +58,7 @@ protected:
                 add("ModuleSystem", static_cast<Modules*>(nullptr));
                 add("WindowsSystem", static_cast<Windows*>(nullptr));
                 if (tweakGeneration) tweakGeneration(gen);
+                if (tweakRoot) tweakRoot(provider);
                 return root;
             },
             nullptr);
@@ -80,15 +87,33 @@ TEST_F(SystemRoot, FetchingASystemListedLaterFailsTheWholeInitialisation) {
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[1], "Initialize GenerationSystem ");
     EXPECT_EQ(texts[2], "<color=silver>==============================</color>");
-    EXPECT_EQ(texts[3], "<color=red>System initialize error. The given key '(anonymous namespace)::StubSystem<3>' "
-                        "was not present in the dictionary.</color>");
+    EXPECT_EQ(texts[3],
+              "<color=red>System initialize error. The given key '(anonymous namespace)::StubSystem<3>' "
+              "was not present in the dictionary.</color>");
     EXPECT_FALSE(log.Contains("System all ready"));
+}
+
+// The second system of a class fails its registration before it is initialised; the systems after it never start.
+TEST_F(SystemRoot, ASecondSystemOfOneClassFailsTheWholeInitialisation) {
+    auto secondAudio = [](GamePlaySystemProvider& p) {
+        auto& again = p.GetEngine().CreateGameObject("AudioSystemAgain", &p.GetTransform());
+        p._systemsList.insert(p._systemsList.begin() + 1, &again.AddComponent<Audio>());
+    };
+    EXPECT_THROW(BuildRoot({}, secondAudio), std::runtime_error);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "Initialize AudioSystem ",
+                               "<color=silver>==============================</color>",
+                               "<color=red>System initialize error. systems: an instance of "
+                               "(anonymous namespace)::StubSystem<0> is already registered</color>",
+                           }));
 }
 
 TEST_F(SystemRoot, FetchingAnEarlierSystemWorks) {
     bool found = false;
     BuildRoot([&](Generation& g) {
-        g.onInit = [&](GamePlaySystemProvider& p) { found = p.GetSystem<Audio>().GetGameObject().Name() == "AudioSystem"; };
+        g.onInit = [&](GamePlaySystemProvider& p) {
+            found = p.GetSystem<Audio>().GetGameObject().Name() == "AudioSystem";
+        };
     });
     EXPECT_TRUE(found);
 }
@@ -218,17 +243,52 @@ TEST_F(Draggable, DefaultDragFollowsThePointerOnTheZeroPlaneAndDropsNeverCallBac
     EXPECT_FALSE(called);
 }
 
-class LogToolsTest : public testing_support::HeadlessEngine {};
+// A resources folder of its own whose "ColorLogConfig" colours warnings as given.
+class LogToolsTest : public testing_support::HeadlessEngine {
+protected:
+    void UseColours(engine::Engine& e, testing_support::TempDir& dir, const std::string& warn) {
+        std::ofstream(dir / "ColorLogConfig.json")
+            << R"({"ColorLogModels": [{"Type": "Warn", "ColorName": ")" << warn << R"("}]})";
+        e.Get<ResourceService>().SetRoot(dir.Path());
+        e.Get<ResourceService>().Unload("ColorLogConfig");
+    }
+    testing_support::TempDir dir;
+};
 
+// The config is read on the first line only: a changed asset, even one dropped from the resource cache, colours
+// nothing later in the run.
 TEST_F(LogToolsTest, WritesOneColouredLineAndLoadsItsConfigOnce) {
-    LogTools::ColorConfig.reset();
+    UseColours(Engine(), dir, "yellow");
+    EXPECT_EQ(LogTools::ColorConfig(), nullptr);
     LogTools::Log("hello", TypeLog::Warn);
-    auto loaded = LogTools::ColorConfig;
+    std::shared_ptr<const ColorLogConfig> loaded = LogTools::ColorConfig();
     ASSERT_NE(loaded, nullptr);
-    LogTools::Log("again", TypeLog::CustomLog_1);
-    EXPECT_EQ(LogTools::ColorConfig, loaded);
-    LogTools::Log("plain", static_cast<TypeLog>(7));  // no entry: written without colour tags
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"<color=yellow>hello</color>", "<color=cyan>again</color>", "plain"}));
+    UseColours(Engine(), dir, "orange");
+    LogTools::Log("again", TypeLog::Warn);
+    EXPECT_EQ(LogTools::ColorConfig(), loaded);
+    LogTools::Log("plain", TypeLog::Error);  // no entry: written without colour tags
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"<color=yellow>hello</color>", "<color=yellow>again</color>", "plain"}));
+}
+
+// Two engines in one process (a restarted game, the tests) colour their lines from their own resources.
+TEST_F(LogToolsTest, EachEngineKeepsItsOwnColours) {
+    UseColours(Engine(), dir, "yellow");
+    LogTools::Log("first", TypeLog::Warn);
+    {
+        engine::Engine other;
+        testing_support::TempDir otherDir;
+        UseColours(other, otherDir, "orange");
+        LogTools::Log("second", TypeLog::Warn);
+        Engine().MakeCurrent();
+        LogTools::Log("first again", TypeLog::Warn);
+        other.MakeCurrent();
+        LogTools::Log("second again", TypeLog::Warn);
+    }
+    Engine().MakeCurrent();
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"<color=yellow>first</color>", "<color=orange>second</color>",
+                                        "<color=yellow>first again</color>", "<color=orange>second again</color>"}));
 }
 
 }  // namespace

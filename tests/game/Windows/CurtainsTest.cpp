@@ -8,6 +8,7 @@
 #include "WindowsScene.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Services/PlayerPrefs.h"
+#include "engine/Tween/Sequence.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadStartWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadWindow.h"
@@ -104,6 +105,26 @@ TEST_F(CurtainsTest, TheGameCurtainsLowerHoldAndRaiseTheDoor) {
     }
 }
 
+// What changes behind the between-stages curtain changes while the door is fully down: the stage change of the
+// module system 1 s after its swap, and the car lift's loading wait at the hand-over delay. Each waits as they do,
+// with a pause started right after the swap; the door rises only after the later one.
+TEST_F(CurtainsTest, TheBetweenStagesDoorStaysDownUntilTheHandOver) {
+    Build();
+    StepSeconds(2);
+    windows->SwapScreen(WindowScreenType::LoadWindowModule);
+    std::vector<double> heightsAtHandOver;
+    for (float wait : {1.0f, LoadWindowModule::HandOverDelay}) {
+        Sequence::Create(*windows).AppendInterval(wait).OnComplete(
+            [this, &heightsAtHandOver] { heightsAtHandOver.push_back(DoorHeight("LoadWindowModule")); });
+    }
+    DoorTimes t = Follow("LoadWindowModule", 3);
+    ASSERT_EQ(heightsAtHandOver.size(), 2u);
+    EXPECT_NEAR(heightsAtHandOver[0], 0, 1e-4);
+    EXPECT_NEAR(heightsAtHandOver[1], 0, 1e-4);
+    // Then it rises in its own 0.5 s, a frame after its stay down ended.
+    EXPECT_NEAR(t.upAndHidden, LoadWindowModule::HandOverDelay + 0.5 + 0.02, 0.021);
+}
+
 // Frames counted from `start`, one per 0.02 s.
 std::vector<int64_t> FramesOf(const std::vector<Started>& started, const std::string& clip, int64_t start) {
     std::vector<int64_t> frames;
@@ -127,8 +148,8 @@ TEST_F(CurtainsTest, TheDoorSoundsAsEachCurtainMovesAndTheGameCurtainsCutTheVoic
         std::vector<int64_t> doorFrames;
     };
     // End of visit: once, as the door starts down. Between stages: at once, and again going up after 0.5 s down
-    // and 0.6 s held.
-    const Row rows[] = {{WindowScreenType::LoadWindow, {1}}, {WindowScreenType::LoadWindowModule, {0, 55}}};
+    // and 1 s held.
+    const Row rows[] = {{WindowScreenType::LoadWindow, {1}}, {WindowScreenType::LoadWindowModule, {0, 75}}};
     for (const Row& r : rows) {
         SCOPED_TRACE(EnumName(r.screen));
         audio->PlayVoice(VoiceKey::murkosh_otlichno);

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "WindowsScene.h"
+#include "engine/Audio/Audio.h"
+#include "engine/Render/Screen.h"
 #include "engine/Ui/Image.h"
 #include "game/SystemCore/Scripts/Core/Windows/ReturnButton.h"
 #include "game/SystemCore/Scripts/Core/Windows/SettingsWindow.h"
+#include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 
 using namespace engine;
 using namespace game;
@@ -71,6 +74,53 @@ TEST_F(ReturnButtonTest, HidingTheButtonWhileArmedDisarmsIt) {
     ASSERT_TRUE(Tap("GameControls/BackButton"));
     EXPECT_EQ(modules->returns, 0);
     EXPECT_TRUE(back->IsActive());
+}
+
+class ReturnButtonWiring : public WindowsScene {
+protected:
+    // A new engine, so a scene that failed to start leaves nothing behind.
+    void Rebuild(const Tweak& tweak = {}) {
+        Restart();
+        Screen::Of(Engine()).SetSize(1920, 1080);
+        Audio::Of(Engine()).Clips().SetAssetRoot(GARAGE_SOURCE_ASSETS);
+        Build(tweak);
+    }
+    static ReturnButton& BackOf(WindowsSystem& windows) {
+        for (auto& panel : windows._allWindowList) {
+            if (auto* settings = dynamic_cast<SettingsWindow*>(panel.Get())) return *settings->_retern.Get();
+        }
+        throw std::logic_error("no settings window");
+    }
+};
+
+// A back button wired to a system that runs no visits, or to none, fails the scene as it is wired or as its window
+// system starts, long before anyone taps it twice.
+TEST_F(ReturnButtonWiring, AMiswiredBackButtonFailsTheSceneAtOnce) {
+    struct Row {
+        const char* name;
+        Tweak tweak;
+        std::string error;
+    };
+    const std::vector<Row> rows = {
+        {"pointing at the audio system", [this](WindowsSystem& w) { BackOf(w)._moduleSystem = audio; },
+         "The back button's system AudioSystem runs no visits"},
+        {"not wired", [](WindowsSystem& w) { BackOf(w)._moduleSystem.Reset(); },
+         "The back button has no module system"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_THROW(Rebuild(row.tweak), std::logic_error);
+        EXPECT_TRUE(log.Contains("<color=red>System initialize error. " + row.error + "</color>"));
+        EXPECT_FALSE(log.Contains("System all ready"));
+        log.Clear();
+    }
+    Rebuild();
+    try {
+        ConnectBackButton(*windows, *audio);
+        ADD_FAILURE() << "wired to a system that runs no visits";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "The back button's system AudioSystem runs no visits");
+    }
 }
 
 }  // namespace

@@ -48,6 +48,23 @@ TEST_F(AnimationToolCommandsTest, GeneratesIntoTheConfiguredFolders) {
     }
 }
 
+// The default folder of event tables is in the game's sources, where tables are edited by hand once generated.
+TEST_F(AnimationToolCommandsTest, EventsKeepsAnExistingTableUnlessForced) {
+    const std::string edited = "// edited by hand\nclass Toy_SkeletonDataEvents {};\n";
+    std::filesystem::path table = out / "src/events/Toy_SkeletonDataEvents.h";
+    WriteFile(table, edited);
+    EXPECT_EQ(Run({"events", toy, "--name", "Toy_SkeletonDataEvents"}), 2);
+    EXPECT_EQ(ReadFile(table), edited);
+    EXPECT_TRUE(log.Contains(table.string() + " exists and may hold edits made by hand: it was left as it is "
+                                              "(--force writes it anew)"))
+        << testing::PrintToString(log.Texts());
+    EXPECT_FALSE(log.Contains("Event Provider creation is successful"));
+
+    EXPECT_EQ(Run({"events", toy, "--name", "Toy_SkeletonDataEvents", "--force"}), 0);
+    EXPECT_EQ(ReadFile(table), ReadFile(Fixture("golden/Toy_SkeletonDataEvents.h")));
+    EXPECT_TRUE(log.Contains("Event Provider creation is successful"));
+}
+
 TEST_F(AnimationToolCommandsTest, FoldersOutsideTheRootAndBadInputFailWithStatusTwo) {
     struct Row {
         std::string settings;

@@ -22,8 +22,9 @@
 #include "game/timer/ActionsAfterTimer.h"
 #include "game/timer/BlockTimer.h"
 #include "game/timer/TimerAudio.h"
-#include "game/timer/TimerAudioTemplate.h"
 #include "game/timer/TimerButtonAndIndicator.h"
+#include "game/timer/TimerTemplate.h"
+#include "game/visit/VisitStages.h"
 
 namespace game {
 
@@ -51,22 +52,16 @@ struct TimerObjects {
     Tolmar::Timer::TimerAudio& audio;
 };
 
-// The facade and the timer objects it talks to.
+// The facade and the parental timer it talks to: its engine, sound player, block layer, window and button, on a
+// canvas above the windows'.
 TimerObjects BuildTimer(engine::Engine& engine) {
     engine::GameObject& go = engine.CreateGameObject("TimerFacade");
     auto& facade = go.AddComponent<TimerFacade>();
-    engine::GameObject& timer = engine.CreateGameObject("Timer");
-    auto& audio = *Tolmar::Timer::BuildTimerAudio(engine, &timer.GetTransform()).GetComponent<Tolmar::Timer::TimerAudio>();
-    auto& button = engine.CreateGameObject("TimerButton", &timer.GetTransform())
-                       .AddComponent<Tolmar::Timer::TimerButtonAndIndicator>();
-    auto& actions = engine.CreateGameObject("ActionsAfterTimer", &timer.GetTransform())
-                        .AddComponent<Tolmar::Timer::ActionsAfterTimer>();
-    actions._buttonAndIndicator = &button;
-    auto& block = engine.CreateGameObject("BlockTimer", &timer.GetTransform()).AddComponent<Tolmar::Timer::BlockTimer>();
-    facade.ActionsAfterTimer = &actions;
-    facade.BlockTimer = &block;
-    facade._buttonAndIndicator = &button;
-    return {facade, audio};
+    Tolmar::Timer::ParentalTimer timer = Tolmar::Timer::BuildParentalTimer(engine);
+    facade.ActionsAfterTimer = &timer.actions;
+    facade.BlockTimer = &timer.blockTimer;
+    facade._buttonAndIndicator = &timer.buttonAndIndicator;
+    return {facade, timer.audio};
 }
 
 ModuleSystem& BuildModuleSystem(engine::Engine& engine, engine::Transform& parent) {
@@ -78,6 +73,7 @@ ModuleSystem& BuildModuleSystem(engine::Engine& engine, engine::Transform& paren
     system._moduleAnimation = &animation;
     system._isUsedReplay = true;
     system._entityConteiner = &engine.CreateGameObject("EntityConteiner", &go.GetTransform());
+    BuildVisitStages(engine, system, {"ClientArrivalModule", "WinModule", "ClientDepartureModule"});
     return system;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Skin/SkinAnimationProvider.h"
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Skin/SkinGraphicProvider.h"
 #include "game/SystemCore/Scripts/Core/Entity/EColorSelectorComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ECustomizationObjectsComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
+#include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ConfigValue.h"
@@ -49,6 +51,25 @@ engine::SkeletonDataPtr SkeletonOf(const ESpineComponent& spine) {
     return nullptr;
 }
 
+// The default-view part whose object `element` is; none without one.
+std::optional<EntityItemType> PartOf(const engine::GameObject* element, const EModelChangeComponent* looks) {
+    if (!element || !looks) return std::nullopt;
+    for (const EChangeDefaultItem& item : looks->DefaultElement.DefaultItems) {
+        if (item.ItemObject.Get() == element) return item.ItemType;
+    }
+    return std::nullopt;
+}
+
+void ReadDefaultChildren(const ESelectParentElementComponent& groups, const EModelChangeComponent* looks,
+                         CarTemplateFacts& facts) {
+    facts.HasGroups = true;
+    for (const EElementList& child : groups.DefaultElement.ChildElements) {
+        const engine::GameObject* element = child.Element.Get();
+        bool sprite = element && element->GetComponent<engine::SpriteRenderer>();
+        facts.DefaultChildren.push_back({PartOf(element, looks), sprite});
+    }
+}
+
 void ReadFacts(const EntityBaseModel& car, CarTemplateFacts& facts) {
     facts.EntityType = car.EntityType;
     auto* setter = Need<ESetterEntityComponent>(car, facts, "ESetterEntityComponent");
@@ -56,10 +77,13 @@ void ReadFacts(const EntityBaseModel& car, CarTemplateFacts& facts) {
         facts.MissingComponents.push_back("ESetterEntityComponent.EntityParent");
     }
     if (auto* scanning = Need<EScanningBrokenItemListComponent>(car, facts, "EScanningBrokenItemListComponent")) {
-        for (const ETargetScanningModel& part : scanning->Parts) facts.Targets.push_back({part.ModuleType, part.Id});
+        for (const ETargetScanningModel& part : scanning->Parts) {
+            facts.Targets.push_back({part.ModuleType, part.Id, part.ItemType, part.ChangeType});
+        }
         facts.CountBroken = scanning->CountBroken;
     }
-    Need<EModelChangeComponent>(car, facts, "EModelChangeComponent");
+    auto* looks = Need<EModelChangeComponent>(car, facts, "EModelChangeComponent");
+    if (auto* groups = Registered<ESelectParentElementComponent>(car)) ReadDefaultChildren(*groups, looks, facts);
     Need<EColorSelectorComponent>(car, facts, "EColorSelectorComponent");
     if (auto* kit = Need<ECustomizationObjectsComponent>(car, facts, "ECustomizationObjectsComponent")) {
         for (const CustomizationObject& piece : kit->CustomizationObjects) facts.KitTypes.push_back(piece.KitType);

@@ -54,11 +54,10 @@ T& ESetterEntityComponent::CarComponent() const {
     return *component;
 }
 
-void ESetterEntityComponent::SetColorModel(const std::vector<PaintColorSelectorSettings>& colorList,
-                                           const std::vector<ColorVariant>& colorSprite) {
+void ESetterEntityComponent::SetColorModel(PaintColorList colorList, ColorVariantList colorSprite) {
     auto& palette = CarComponent<EColorSelectorComponent>();
-    palette.SetPaintColor(colorList);
-    palette.СolorVariants = colorSprite;
+    palette.SetPaintColor(std::move(colorList));
+    palette.СolorVariants = std::move(colorSprite);
 }
 
 void ESetterEntityComponent::SetSpriteDefaultModel(const std::vector<EChangeItemModel>& model,

@@ -5,9 +5,8 @@
 #include "engine/Core/WeakRef.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/SystemCore/Scripts/Core/Entity/AbstractEntityComponent.h"
-#include "game/SystemCore/Scripts/Core/Entity/ColorVariant.h"
 #include "game/SystemCore/Scripts/Core/Entity/EChangeItemModel.h"
-#include "game/SystemCore/Scripts/Core/Entity/PaintColorSelectorSettings.h"
+#include "game/SystemCore/Scripts/Core/Entity/EColorSelectorComponent.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntityCharacterType.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntityColorType.h"
 #include "game/SystemCore/Scripts/Core/Enums/ModuleType.h"
@@ -47,9 +46,8 @@ public:
     engine::WeakRef<engine::SpriteRenderer> _washRadiatorCorpus;
     engine::WeakRef<engine::SpriteRenderer> _removableBackgroundElementCorpus;
 
-    // The car's palette: the paint colours and the button and spray-can sprites.
-    void SetColorModel(const std::vector<PaintColorSelectorSettings>& colorList,
-                       const std::vector<ColorVariant>& colorSprite);
+    // The car's palette: the paint colours and the button and spray-can sprites, shared with the configuration.
+    void SetColorModel(PaintColorList colorList, ColorVariantList colorSprite);
     // Shows every part's intact sprite in every view, takes the broken looks of the colour, then shows the broken
     // look of every broken scanning target, in the order the targets were marked.
     void SetSpriteDefaultModel(const std::vector<EChangeItemModel>& model,

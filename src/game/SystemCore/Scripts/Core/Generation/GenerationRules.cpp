@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "game/SystemCore/Scripts/Core/Generation/CarTemplateFacts.h"
 #include "game/SystemCore/Scripts/Core/Generation/GenerationConfig.h"
@@ -116,6 +117,21 @@ void CheckBodyKits(const GenerationModel& model, std::vector<std::string>& probl
     }
 }
 
+// A client who comes for a wheel station limps in on a broken wheel: the arrival's car animations need one among
+// the targets the set marks.
+bool MarksABrokenWheel(const std::vector<ModuleType>& types, const CarTemplateFacts& car) {
+    return std::ranges::any_of(car.Targets, [&](const CarTemplateFacts::Target& t) {
+        bool marked = std::ranges::find(types, t.Type) != types.end();
+        bool wheel = t.Item == EntityItemType::Wheel_left || t.Item == EntityItemType::Wheel_right;
+        return marked && wheel && t.Change == EntityChangeItemType::Broken;
+    });
+}
+
+bool NamesAWheelStation(const std::vector<ModuleType>& types) {
+    return std::ranges::any_of(
+        types, [](ModuleType t) { return t == ModuleType::RemoveModule || t == ModuleType::InflatingModule; });
+}
+
 void CheckBrokenSets(const GenerationModel& model, const CarTemplateFacts& car, std::vector<std::string>& problems) {
     for (size_t i = 0; i < model.BrokenItemModel.size(); ++i) {
         std::string at = "/Models/BrokenItemModel/" + std::to_string(i) + "/BrokenType";
@@ -130,12 +146,42 @@ void CheckBrokenSets(const GenerationModel& model, const CarTemplateFacts& car, 
                                                                         engine::EnumName(types[k])));
             }
         }
+        if (NamesAWheelStation(types) && !MarksABrokenWheel(types, car)) {
+            std::string rule = "names a wheel station, and none of the scanning targets it marks on the car template " +
+                               Quoted(car.Name) + " is a broken wheel";
+            problems.push_back(At(at, rule));
+        }
         if (marked != car.CountBroken) {
             problems.push_back(At(at, "marks " + std::to_string(marked) + " scanning targets of the car template " +
                                           Quoted(car.Name) + ", whose CountBroken is " +
                                           std::to_string(car.CountBroken)));
         }
     }
+}
+
+// The stations address the default group by position: the body at 0 (its sprite is the one they paint and mask),
+// the right wheel at 2 and the left wheel at 3 (the move-in spins them, the inflation station hides one).
+void CheckDefaultChildren(const CarTemplateFacts& car, std::vector<std::string>& problems) {
+    const std::string at = "ESelectParentElementComponent.DefaultElement.ChildElements";
+    if (!car.HasGroups) {
+        problems.push_back("ESelectParentElementComponent: the stations need it, and the car does not register it");
+        return;
+    }
+    if (car.DefaultChildren.size() < 4) {
+        problems.push_back(at + ": " + std::to_string(car.DefaultChildren.size()) +
+                           " child elements; the stations read the body at 0 and the wheels at 2 and 3");
+        return;
+    }
+    const std::pair<size_t, EntityItemType> wanted[] = {
+        {0, EntityItemType::Corpys}, {2, EntityItemType::Wheel_right}, {3, EntityItemType::Wheel_left}};
+    for (auto [index, part] : wanted) {
+        const std::optional<EntityItemType>& held = car.DefaultChildren[index].Part;
+        if (held == part) continue;
+        problems.push_back(at + "[" + std::to_string(index) + "]: the stations read " + engine::EnumName(part) +
+                           " here, and it holds " + (held ? engine::EnumName(*held) : "no part of the default view"));
+    }
+    if (car.DefaultChildren[0].Part == EntityItemType::Corpys && !car.DefaultChildren[0].HasSprite)
+        problems.push_back(at + "[0]: the body has no sprite renderer");
 }
 
 }  // namespace
@@ -168,6 +214,7 @@ std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car) {
                                engine::EnumName(kit) + " is listed twice");
         }
     }
+    CheckDefaultChildren(car, problems);
     return problems;
 }
 

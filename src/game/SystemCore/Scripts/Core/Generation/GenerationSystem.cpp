@@ -49,6 +49,12 @@ const PathResources& PathsOf(const GamePlaySystemProvider* provider) {
     return *data->PathResources;
 }
 
+// A list of the visit's configuration, shared with it rather than copied; it keeps the configuration alive.
+template <class T>
+std::shared_ptr<const T> SharedWith(const std::shared_ptr<const GenerationConfig>& config, const T& list) {
+    return std::shared_ptr<const T>(config, &list);
+}
+
 const GenerationSelectChangeModel& LookOf(const GenerationColorAndSpriteModel& looks, EntityColorType colour) {
     const GenerationSelectChangeModel* look = looks.GetSelectChangeModel(colour);
     if (!look) {
@@ -162,7 +168,8 @@ void GenerationSystem::DressColour(EntityBaseModel& car, const GenerationModel& 
     const GenerationWashWindowAndRadiatorModel& wash = WashOf(looks, colour);
     auto& setter = Required<ESetterEntityComponent>(car);
     setter.ColorType = colour;
-    setter.SetColorModel(looks.ColorPaintSettings, looks.СolorVariants);
+    const std::shared_ptr<const GenerationConfig>& config = ConfigsOf(Provider()).GenerationConfig;
+    setter.SetColorModel(SharedWith(config, looks.ColorPaintSettings), SharedWith(config, looks.СolorVariants));
     setter.SetSpriteDefaultModel(look.ChangeItemModel, look.DefaultItem);
     setter.SetWashWindowAndRadiatorSprite(wash);
     setter.SetRemovableSprite(look.RemovableSpreteModel.Sprite);

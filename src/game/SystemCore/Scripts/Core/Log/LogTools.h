@@ -12,11 +12,19 @@ namespace game {
 // Default, then the message with its own type.
 class LogTools {
 public:
-    // Loaded from the "ColorLogConfig" asset on the first Log and shared by every caller for the rest of the run.
-    static std::shared_ptr<const ColorLogConfig> ColorConfig;
+    // The colour configuration of the running engine: loaded from that engine's "ColorLogConfig" asset on its first
+    // Log and shared by every caller for the rest of its run. Resources belong to an engine, so each engine (a
+    // restarted game, a test's) keeps its own. Null before the first Log and while no engine runs.
+    static std::shared_ptr<const ColorLogConfig> ColorConfig();
 
-    // One information line "<color=NAME>text</color>"; a type the config has no colour for is written plain.
+    // One information line "<color=NAME>text</color>"; a type the config has no colour for, or a line written while
+    // no engine runs, is written plain.
     static void Log(std::string_view text, TypeLog type);
+
+private:
+    struct EngineColorConfig;
+    // The running engine's configuration, loaded when it has none yet; null while no engine runs.
+    static const ColorLogConfig* LoadedColorConfig();
 };
 
 }  // namespace game

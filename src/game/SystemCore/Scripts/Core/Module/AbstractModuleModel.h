@@ -25,8 +25,11 @@ public:
     // The client car and the system that runs the module; set by Initialized.
     engine::WeakRef<AbstractEntityModel> Model;
     engine::WeakRef<AbstarctSystemProvider> System;
-    // Fired by a station when it has handed back.
-    engine::Callback<> OnComplete;
+    // Raised once by a station when it has handed back: its Complete() calls RemoveStage with a callback that runs
+    // OnComplete.Invoke(). Multicast, in the order added, over a snapshot: what the station holds there runs first,
+    // then the station-choice hub's Complete, which the hub adds when it starts the station with
+    // OnComplete.Add(this, &Hub::Complete) (bound to the hub, so it is skipped once the hub is destroyed).
+    engine::Event<> OnComplete;
     // Set by most modules in Initialized; the module system clears it for every stage when a visit completes.
     bool IsInitialize = false;
 

@@ -62,6 +62,7 @@ void ModuleAnimation::Slide(engine::GameObject* next, engine::GameObject* previo
         sequence.Join(engine::Tween::Move(*this, previous->GetTransform(), s.DisableModulePos, s.Duration));
     }
     sequence.OnComplete(ThenHide(std::move(onComplete), previous));
+    Hold(sequence);
 }
 
 void ModuleAnimation::Curtain(engine::GameObject* previous, std::function<void()> onComplete) {
@@ -69,7 +70,18 @@ void ModuleAnimation::Curtain(engine::GameObject* previous, std::function<void()
     if (GamePlaySystemProvider* provider = system ? system->Provider() : nullptr) {
         provider->GetSystem<WindowsSystem>().SwapScreen(WindowScreenType::LoadWindowModule);
     }
-    engine::Sequence::Create(*this).AppendInterval(1).OnComplete(ThenHide(std::move(onComplete), previous));
+    Hold(engine::Sequence::Create(*this).AppendInterval(1).OnComplete(ThenHide(std::move(onComplete), previous)));
+}
+
+void ModuleAnimation::Hold(const engine::TweenHandle& change) {
+    std::erase_if(_sequences, [](const engine::TweenHandle& running) { return !running.IsActive(); });
+    _sequences.push_back(change);
+}
+
+void ModuleAnimation::Clear() {
+    std::vector<engine::TweenHandle> running;
+    running.swap(_sequences);
+    for (const engine::TweenHandle& change : running) change.Kill();
 }
 
 }  // namespace game

@@ -167,6 +167,7 @@ void ModuleSystem::Complete() {
     _isComplete = true;
     if (AbstractEntityModel* car = Model.Get()) engine::Destroy(car->GetGameObject());
     if (ModuleAnimation* animation = _moduleAnimation.Get()) {
+        animation->Clear();
         animation->SettingsAnimation.UseAnimation = false;
         animation->SettingsAnimation.UseEnabledModule = false;
     }

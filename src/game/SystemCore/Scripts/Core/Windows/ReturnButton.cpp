@@ -16,11 +16,23 @@ void ReturnButton::ClickReturn() {
         _pendingDisarm = StartRoutine(ArmAndWait());
         return;
     }
-    auto* visits = dynamic_cast<IVisitReturn*>(_moduleSystem.Get());
-    if (!visits) throw std::logic_error("The back button has no module system");
+    IVisitReturn& visits = Visits();
     StopSounds(*_moduleSystem.Get());
     StopRoutine();
-    visits->ReturnComplete();
+    visits.ReturnComplete();
+}
+
+void ReturnButton::CheckModuleSystem() const {
+    Visits();
+}
+
+IVisitReturn& ReturnButton::Visits() const {
+    AbstarctSystemProvider* system = _moduleSystem.Get();
+    if (!system) throw std::logic_error("The back button has no module system");
+    auto* visits = dynamic_cast<IVisitReturn*>(system);
+    if (!visits)
+        throw std::logic_error("The back button's system " + system->GetGameObject().Name() + " runs no visits");
+    return *visits;
 }
 
 void ReturnButton::StopRoutine() {

@@ -9,6 +9,7 @@
 namespace game {
 
 class AbstarctSystemProvider;
+class IVisitReturn;
 
 // The back button is a double tap: the first tap arms it for _waitTime seconds, a second tap while armed ends
 // the visit.
@@ -28,8 +29,13 @@ public:
     // Stops the pending disarm and disarms at once.
     void StopRoutine();
     bool IsActive() const { return _isActive; }
+    // Throws std::logic_error unless _moduleSystem is a system that runs visits. Checked when the scene is wired
+    // and when the window system starts, so a miswired back button fails the scene at once, not at a second tap.
+    void CheckModuleSystem() const;
 
 private:
+    // The system whose visits the button ends; throws as CheckModuleSystem does. Valid within the call.
+    IVisitReturn& Visits() const;
     engine::Routine ArmAndWait();
     void SetArmed(bool armed);
     static void StopSounds(AbstarctSystemProvider& moduleSystem);

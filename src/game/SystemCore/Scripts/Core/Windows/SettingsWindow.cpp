@@ -18,6 +18,7 @@ namespace game {
 
 void SettingsWindow::Initialize(AbstarctSystemProvider* system) {
     System = system;
+    if (ReturnButton* back = _retern.Get()) back->CheckModuleSystem();
     EnableSettingButton();
     if (engine::Button* rate = _rateUsButton.Get()) rate->OnClick.Add(this, &SettingsWindow::ClickOnRateButton);
 }

@@ -25,7 +25,8 @@ public:
     engine::WeakRef<engine::GameObject> _settingWindow;
     engine::WeakRef<ReturnButton> _retern;
 
-    // Stores the system, shows the settings button and listens to the rate-us button until destroyed.
+    // Stores the system, shows the settings button and listens to the rate-us button until destroyed. Throws when
+    // the back button is not wired to a system that runs visits.
     void Initialize(AbstarctSystemProvider* system) override;
     void OnDestroy() override;
 

@@ -4,12 +4,8 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteCatalog.h"
 #include "engine/Render/SpriteRenderer.h"
-#include "engine/Skeleton/SkeletonAnimation.h"
-#include "engine/Skeleton/SkeletonLibrary.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/Events/Car_1_SkeletonDataEvents.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/LauncherSkeletonAnimation.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Data/SpineAnimationDataProvider.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Provider/Skin/SkinAnimationProvider.h"
+#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/SkeletonRig.h"
 #include "game/SystemCore/Scripts/Core/Entity/AnimationProviderComponenent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EColorSelectorComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ECustomizationObjectsComponent.h"
@@ -21,6 +17,8 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
 
@@ -40,6 +38,8 @@ struct PartLayout {
     bool particle;  // its broken look is a smoke effect
 };
 
+// In the order of every view and of the default group's child elements: the stations take child 0 for the body,
+// 2 for the right wheel and 3 for the left wheel (the move-in spins them, the inflation station hides one).
 const std::vector<PartLayout>& PartLayouts() {
     using enum ModuleType;
     static const std::vector<PartLayout> parts = {
@@ -51,12 +51,12 @@ const std::vector<PartLayout>& PartLayouts() {
          {WashModule, DerustModule, PaintModule, EliminationCorrosionModule},
          false},
         {EntityItemType::Window, "window", 0.12f, 0.28f, 11, {WindShieldModule}, false},
+        {EntityItemType::Wheel_right, "wheel", 0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
+        {EntityItemType::Wheel_left, "wheel", -0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
         {EntityItemType::Radiator, "radiator", 0.44f, -0.12f, 11, {WashRadiatorModule}, false},
         {EntityItemType::Engine, "engine", 0.28f, 0.05f, 12, {EngineModule}, true},
         {EntityItemType::Left_light, "light", 0.48f, 0.08f, 12, {PuzzleModule}, false},
         {EntityItemType::Right_light, "light", -0.48f, 0.08f, 12, {PuzzleModule}, false},
-        {EntityItemType::Wheel_left, "wheel", -0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
-        {EntityItemType::Wheel_right, "wheel", 0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
     };
     return parts;
 }
@@ -92,6 +92,8 @@ engine::GameObject& CarBuilder::Build() {
     BuildWheelGroups();
     BuildEffects();
     RegisterComponents();
+    BuildWheelCarParts(_engine, *_root, _layout);
+    BuildCarStagePoints(_engine, *_root);
     return *_root;
 }
 
@@ -130,36 +132,22 @@ void CarBuilder::AddComponents() {
 }
 
 void CarBuilder::BuildSkeleton() {
-    engine::GameObject& object = Object("SpineModel", _root->GetTransform());
+    SkeletonRig rig = BuildSkeletonRig(_engine, "SpineModel", &_root->GetTransform(), kCarSkeleton);
     float scale = _layout.SkeletonScale;
-    object.GetTransform().SetLocalScale({scale, scale, 1});
-    auto& skeleton = object.AddComponent<engine::SkeletonAnimation>();
-    skeleton.SkeletonDataAsset = engine::SkeletonLibrary::Of(_engine).Load(kCarSkeleton);
-    skeleton.SetSortingOrder(10);
-    auto& data = object.AddComponent<SpineAnimationDataProvider>();
-    data.RootSkeletonAnimation = &skeleton;
-    for (const engine::Animation& animation : skeleton.SkeletonDataAsset->Animations()) {
-        data.AnimationReferences.push_back({animation.Name(), {skeleton.SkeletonDataAsset, animation.Name()}});
-    }
-    auto& skins = object.AddComponent<SkinAnimationProvider>();
-    skins.RootSkeleton = &skeleton;
-    auto& launcher = object.AddComponent<LauncherSkeletonAnimation>();
-    launcher.Provider = &data;
-    launcher.SkinProvider = &skins;
-    auto& events = object.AddComponent<SpineCustom::Core::Provider::Event::Car_1_SkeletonDataEvents>();
-    events._spineComponent = _spine;
-    events.Launcher = &launcher;
-    launcher.EventProvider = &events;
-    _spine->LauncherAnimation = &launcher;
-    _groups->SpineModel = &object;
+    rig.Object->GetTransform().SetLocalScale({scale, scale, 1});
+    rig.World->SetSortingOrder(10);
+    rig.AddEventTable<SpineCustom::Core::Provider::Event::Car_1_SkeletonDataEvents>()._spineComponent = _spine;
+    _spine->LauncherAnimation = rig.Launcher;
+    _groups->SpineModel = rig.Object;
 }
 
-std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group) {
+std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group,
+                                                       engine::Vec3 offset) {
     std::vector<EChangeDefaultItem> items;
     for (const PartLayout& part : PartLayouts()) {
         std::string name = engine::EnumName(part.item);
         engine::SpriteRenderer& renderer =
-            Sprite(name, view, _layout.On(part.x, part.y), PartSprite(_layout, part), part.order);
+            Sprite(name, view, _layout.On(part.x, part.y) + offset, PartSprite(_layout, part), part.order);
         EChangeDefaultItem item;
         item.TypeSelectModule = part.stations;
         item.ItemType = part.item;

@@ -163,12 +163,15 @@ void AudioSystemProvider::SourcePlaying(AudioSourceType type) {
     if (type == AudioSourceType::Loop) StopAll(_crossfadeVolume);
 }
 
+// A muffled line dropped while it waited for its fade never speaks, so its muffling ends with it.
 void AudioSystemProvider::SourceStopped(AudioSourceType type) {
     if (type == AudioSourceType::Loop) StopAll(_clipSequences);
     if (type != AudioSourceType::Voice) return;
     StopAll(_delayedVoices);
+    bool dropsMuffledLine = _muffledFade.IsActive();
     for (const engine::TweenHandle& fade : _voiceFades) fade.Kill();
     _voiceFades.clear();
+    if (dropsMuffledLine) EndMuffling();
 }
 
 void AudioSystemProvider::StopAll(std::vector<engine::RoutineHandle>& routines) {
@@ -188,12 +191,13 @@ void AudioSystemProvider::Keep(std::vector<engine::RoutineHandle>& routines, eng
 void AudioSystemProvider::PlayVoice(VoiceKey key, bool muffleSound, float volume) {
     if (!HasSources()) return;
     EndMuffling();
+    engine::TweenHandle fade;
     if (IsVoiceSounding()) {
-        FadeOutThenPlay(key, volume);
+        fade = FadeOutThenPlay(key, volume);
     } else {
         _voices->PlayAudioSource(key, false, volume);
     }
-    if (muffleSound) Muffle(key);
+    if (muffleSound && Muffle(key)) _muffledFade = fade;
 }
 
 bool AudioSystemProvider::IsVoiceSounding() const {
@@ -202,12 +206,13 @@ bool AudioSystemProvider::IsVoiceSounding() const {
     return source && source->IsPlaying();
 }
 
-void AudioSystemProvider::FadeOutThenPlay(VoiceKey key, float volume) {
+engine::TweenHandle AudioSystemProvider::FadeOutThenPlay(VoiceKey key, float volume) {
     std::erase_if(_voiceFades, [](const engine::TweenHandle& fade) { return !fade.IsActive(); });
     _voiceFades.push_back(engine::Tween::Float(
                               *this, [this] { return _voices->GetVolume(); },
                               [this](float v) { _voices->SetVolume(v); }, 0, kVoiceFadeSeconds)
                               .OnComplete([this, key, volume] { _voices->PlayAudioSource(key, false, volume); }));
+    return _voiceFades.back();
 }
 
 void AudioSystemProvider::PlayVoiceDelay(VoiceKey key, float delay, bool muffleSound, float volume) {
@@ -277,22 +282,25 @@ VoiceKey AudioSystemProvider::DrawFromQueue(std::vector<VoiceKey>& queue) {
 // ---- Muffling
 
 void AudioSystemProvider::EndMuffling() {
+    _muffledFade = {};
     if (!_unmuffle) return;
     StopRoutine(_unmuffle);
     _unmuffle = {};
     SetMuffleVolume(0);
 }
 
-void AudioSystemProvider::Muffle(VoiceKey key) {
+bool AudioSystemProvider::Muffle(VoiceKey key) {
     engine::AudioClipPtr clip = GetVoiceByName(key);
-    if (!clip) return;
+    if (!clip) return false;
     SetMuffleVolume(kMuffledDecibels);
     _unmuffle = StartRoutine(Unmuffle(clip->Length()));
+    return true;
 }
 
 engine::Routine AudioSystemProvider::Unmuffle(float seconds) {
     co_await engine::WaitSeconds(seconds);
     _unmuffle = {};
+    _muffledFade = {};
     SetMuffleVolume(0);
 }
 

@@ -142,11 +142,12 @@ private:
     void FillVoiceQueues();
 
     void EndMuffling();
-    void Muffle(VoiceKey key);
+    // False, with nothing lowered, when the key's entry holds no clip.
+    bool Muffle(VoiceKey key);
     void SetMuffleVolume(float decibels);
     void SetMixerVolume(std::string_view name, float decibels);
     bool IsVoiceSounding() const;
-    void FadeOutThenPlay(VoiceKey key, float volume);
+    engine::TweenHandle FadeOutThenPlay(VoiceKey key, float volume);
     void PlayFromQueue(std::vector<VoiceKey>& queue, float volume);
     VoiceKey DrawFromQueue(std::vector<VoiceKey>& queue);
     void StartClipSequence(std::vector<AudioKey> keys, float delay, float volume);
@@ -177,6 +178,8 @@ private:
 
     // The pending end of a muffling; empty when none is pending.
     engine::RoutineHandle _unmuffle;
+    // The fade that the muffled line is waiting for, while it waits; empty when that line plays or none muffles.
+    engine::TweenHandle _muffledFade;
     // The running loop fades, the pending clip sequences, and the voice lines waiting for their delay or fade.
     std::vector<engine::RoutineHandle> _crossfadeVolume;
     std::vector<engine::RoutineHandle> _clipSequences;

@@ -73,7 +73,7 @@ LoadWindowModule& BuildBetweenStagesCurtain(engine::Engine& e, engine::GameObjec
     auto& curtain = go.AddComponent<LoadWindowModule>();
     SetParts(curtain, BuildCurtain(e, go, kRaised, false));
     curtain._durationAnimation = 0.5f;
-    curtain._intervalAnimation = 0.6f;
+    curtain._intervalAnimation = LoadWindowModule::HandOverDelay - curtain._durationAnimation;
     return curtain;
 }
 

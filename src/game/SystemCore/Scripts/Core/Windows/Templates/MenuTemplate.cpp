@@ -10,15 +10,16 @@ namespace game {
 
 namespace {
 
-// The settings panel: sound and music switches (each with its "off" overlay, hidden), rate-us, the privacy and
-// terms links and the close button. Hidden until the parental gate lets a parent through.
+// The settings panel: sound and music switches (each with its "off" overlay, hidden) with the play-time timer's
+// button between them, rate-us, the privacy and terms links and the close button. Hidden until the parental gate
+// lets a parent through.
 engine::GameObject& BuildSettingsPanel(engine::Engine& e, engine::GameObject& controls, SettingsWindow& settings) {
     engine::GameObject& panel = AddUiObject(e, "SettingsPanel", controls, UiRect::Stretch());
     AddUiShade(e, "Shade", panel, 0.6f);
     engine::GameObject& box =
         AddUiImage(e, "Box", panel, UiRect::At({0, 0}, {1000, 760}), "window_panel").GetGameObject();
     AddUiText(e, "Title", box, UiRect::At({0, 300}, {800, 100}), "Settings", 64);
-    for (auto [name, x] : {std::pair{"SoundButton", -200.0f}, std::pair{"MusicButton", 200.0f}}) {
+    for (auto [name, x] : {std::pair{"SoundButton", -280.0f}, std::pair{"MusicButton", 280.0f}}) {
         engine::Button& button = AddUiButton(e, name, box, UiRect::At({x, 110}, {200, 200}),
                                              x < 0 ? "window_button_sound" : "window_button_music");
         AddUiImage(e, x < 0 ? "SoundOff" : "MusicOff", button.GetGameObject(),
@@ -26,6 +27,7 @@ engine::GameObject& BuildSettingsPanel(engine::Engine& e, engine::GameObject& co
             .GetGameObject()
             .SetActive(false);
     }
+    AddUiButton(e, "TimerButton", box, UiRect::At({0, 110}, {200, 200}), "timer_settings_button");
     settings._rateUsButton = &AddUiButton(e, "RateButton", box, UiRect::At({0, -90}, {420, 120}), "window_button_rate");
     AddUiButton(e, "PrivacyButton", box, UiRect::At({-220, -260}, {380, 90}), "window_button_link", "Privacy", 40)
         .OnClick.Add(&settings, &SettingsWindow::ReadPolicy);

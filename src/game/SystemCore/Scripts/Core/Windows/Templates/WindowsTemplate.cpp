@@ -35,7 +35,7 @@ T& ListedPanel(WindowsSystem& windows) {
     throw std::invalid_argument("The window system lists no " + engine::TypeName(typeid(T)));
 }
 
-// The settings panel's switch `name` ("SoundButton", "MusicButton"); throws when it is missing.
+// The settings panel's button `name` ("SoundButton", "MusicButton", "TimerButton"); throws when it is missing.
 engine::Button& SwitchButton(SettingsWindow& settings, const std::string& name) {
     engine::Transform* t =
         settings._settingWindow ? settings._settingWindow->GetTransform().Find("Box/" + name) : nullptr;
@@ -74,7 +74,10 @@ WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent) {
 }
 
 void ConnectBackButton(WindowsSystem& windows, AbstarctSystemProvider& moduleSystem) {
-    ListedPanel<SettingsWindow>(windows)._retern->_moduleSystem = &moduleSystem;
+    ReturnButton* back = ListedPanel<SettingsWindow>(windows)._retern.Get();
+    if (!back) throw std::invalid_argument("The game controls have no back button");
+    back->_moduleSystem = &moduleSystem;
+    back->CheckModuleSystem();
 }
 
 void ConnectAudioSwitches(WindowsSystem& windows, AudioSystemProvider& audio) {
@@ -89,6 +92,7 @@ void ConnectAudioSwitches(WindowsSystem& windows, AudioSystemProvider& audio) {
 
 void ConnectTimerFacade(WindowsSystem& windows, TimerFacade& facade) {
     facade._parentControlWindow = &ListedPanel<ParentControlWindow>(windows);
+    SwitchButton(ListedPanel<SettingsWindow>(windows), "TimerButton").OnClick.Add(&facade, &TimerFacade::OpenTimer);
 }
 
 }  // namespace game

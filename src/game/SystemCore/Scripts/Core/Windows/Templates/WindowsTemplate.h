@@ -21,12 +21,13 @@ class WindowsSystem;
 WindowsSystem& BuildWindows(engine::Engine& engine, engine::Transform* parent);
 
 // Scene wiring of a built window system, before it initialises: the back button ends the visits of
-// `moduleSystem`, which must implement IVisitReturn.
+// `moduleSystem`; throws std::logic_error at once when that system runs no visits (implements no IVisitReturn).
 void ConnectBackButton(WindowsSystem& windows, AbstarctSystemProvider& moduleSystem);
 // The settings panel's sound and music buttons switch `audio`'s sound and music, and their "off" overlays are
 // the ones the audio system shows while muted.
 void ConnectAudioSwitches(WindowsSystem& windows, AudioSystemProvider& audio);
-// The timer facade asks for a parent through the window system's parental gate.
+// The timer facade asks for a parent through the window system's parental gate, and the settings panel's timer
+// button opens the timer window through the facade.
 void ConnectTimerFacade(WindowsSystem& windows, TimerFacade& facade);
 
 }  // namespace game

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The committed script plays a whole visit with a high five, then leaves the next client during its arrival. What
+// the visits report reaches the data folder, in order, and the game ends at its main menu without a third client.
+TEST(ArrivalWinDeparture, AVisitAndALeftArrivalReachTheDataFolder) {
+    ::setenv("GARAGE_ANALYTICS_KEY", "e2e", 1);
+    std::filesystem::create_directories("build");  // where the script's screenshots go
+    testing_support::TempDir dir;
+    testing_support::GameRun run =
+        testing_support::RunGameScript("arrival-win-departure.script", dir / "data", {"--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    std::istringstream lines(dir.Read("data/analytics.jsonl"));
+    std::vector<std::string> events;
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        events.push_back(event["name"].get<std::string>() + " " + event["params"].dump());
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          R"(KlientPriehal_Global {"Starts":1})",
+                          R"(KlientPriehal_Session {"Starts":"1"})",
+                          R"(EkranPobedi_Global {"Finished":1})",
+                          R"(EkranPobedi_Session {"Starts":"1"})",
+                          R"(KlientPriehal_Global {"Starts":2})",
+                          R"(KlientPriehal_Session {"Starts":"2"})",
+                      }));
+    nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
+    EXPECT_EQ(prefs["int"]["StartsGlobal"], 2);
+    EXPECT_EQ(prefs["int"]["FinishGlobal"], 1);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace validator {
+
+// The wash rules on one built car template: its stage point sets.
+std::vector<std::string> CheckWashCar(engine::GameObject& car);
+// The four wash tool sets as their builders make them, under `parent`, for the sprite checks and the tool-set
+// rules. The returned object lives as long as `parent`.
+engine::GameObject& BuildWashToolSets(engine::Engine& engine, engine::Transform& parent);
+std::vector<std::string> CheckWashToolSets(engine::GameObject& tools);
+
+}  // namespace validator
