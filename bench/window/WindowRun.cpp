@@ -6,7 +6,8 @@
 //
 //   window_run --menu 10 --visit 20 [--vsync] [--rss-every 10] [--capture PREFIX] [--data-in DIR]
 //
-// --vsync makes the renderer claim vsync (which the offscreen driver then does not honour). --capture writes the
+// --vsync asks the renderer to claim vsync (which the offscreen driver then does not honour); SDL's software renderer
+// claims it either way. --capture writes the
 // window's frame as PREFIX-menu.png and PREFIX-visit.png just before each phase ends. The game's preferences and
 // analytics go to a fresh folder in DIR (default: the system's temporary folder), removed at the end; a folder on
 // a busy disk shows the preference flush's fsync as long frames.

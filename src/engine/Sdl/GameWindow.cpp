@@ -40,10 +40,10 @@ void PreferPlainWindowSurface() {
     if (name == "x11" || name == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-// A present that really waits for the display keeps the beat when the pace runs this much fast; one that only
-// claims to wait still can't run away.
-constexpr double kVsyncPaceShare = 0.95;
 constexpr double kDefaultRate = 60;
+// A present that took this share of a frame waited for the display: renderers claim vsync whether or not they
+// wait (SDL's software renderer always does), so the loop looks at what the present did.
+constexpr double kDisplayWaitShare = 0.25;
 
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -102,8 +102,6 @@ bool GameWindow::Open(const WindowSettings& settings) {
         Log::Error(std::string("Can't draw in the window: ") + SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info;
-    _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     _frames = std::make_unique<FrameRenderer>(_renderer);
     SyncScreenSize();
     // SDL_OpenURL starts the desktop's opener directly, with no shell in between.
@@ -125,7 +123,9 @@ void GameWindow::SyncScreenSize() {
 void GameWindow::Present() {
     _frames->Draw(_engine);
     if (!_capturePath.empty()) Capture();
+    double before = Seconds();
     SDL_RenderPresent(_renderer);
+    _presentSeconds = Seconds() - before;
 }
 
 // Read before presenting: what a renderer's output holds after a present is undefined.
@@ -236,7 +236,7 @@ double GameWindow::PacePeriod() const {
     SDL_DisplayMode mode;
     double rate =
         SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRate;
-    return (_vsync ? kVsyncPaceShare : 1.0) / rate;
+    return 1.0 / rate;
 }
 
 void GameWindow::Run(bool (*stop)()) {
@@ -255,7 +255,8 @@ void GameWindow::Run(bool (*stop)()) {
             SDL_Delay(50);
             continue;
         }
-        SleepUntil(pacer.NextStart(Seconds()));
+        SleepUntil(pacer.NextStart(Seconds(), _presentSeconds > kDisplayWaitShare * pacer.Period()));
+        _presentSeconds = 0;
     }
     if (auto s = _slot) *s = nullptr;
 }

@@ -25,7 +25,8 @@ struct WindowSettings {
 };
 
 // The desktop window: draws every frame in the engine's render phase, paced to the display's rate (60 Hz when it
-// tells none) by its own clock, so a renderer that claims vsync without waiting for the display can't make it spin,
+// tells none) by its own clock whatever the renderer claims about vsync (a present that really waits for the
+// display leads instead, so the two never wait in turn),
 // feeds the mouse's left button (pointer 0), each touch (pointers from 1) and the keys into the engine's input
 // queue, sends focus loss and minimising as application pause and their return as resume, closing the window as
 // quit, and opens web addresses on the desktop. Only one may be open at a time.
@@ -58,7 +59,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<FrameRenderer> _frames;
-    bool _vsync = false;
+    double _presentSeconds = 0;  // how long the last frame's present took
     bool _focused = true;
     bool _minimized = false;
     bool _closed = false;

@@ -140,6 +140,9 @@ TEST(FramePacer, FramesStartOnePeriodApartWhateverTheirWork) {
         {100.071, 100.080},
     };
     for (const Step& s : steps) EXPECT_NEAR(pacer.NextStart(s.workDone), s.expectStart, 1e-9) << s.workDone;
+    // A present that waited for the display: the display keeps the beat, and the own clock takes over from there.
+    EXPECT_NEAR(pacer.NextStart(100.0966, true), 100.0966, 1e-9);
+    EXPECT_NEAR(pacer.NextStart(100.099), 100.1066, 1e-9);
 }
 
 }  // namespace
