@@ -14,9 +14,6 @@ namespace engine {
 
 thread_local Engine* Engine::_current = nullptr;
 
-namespace {
-constexpr size_t kPrefetchAhead = 4;
-}
 
 std::string TypeName(std::type_index type) {
     int status = 0;
@@ -156,12 +153,10 @@ template <class F>
 void Engine::Walk(CallbackList& list, F&& f) {
     ++list.walking;
     bool stale = false;
-    // Entries neither join nor leave while the list is walked (removals only clear them), so the count holds.
-    const size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i) {
-        // Components lie scattered over the heap; asking for the next ones early hides most of the wait for memory.
-        if (i + kPrefetchAhead < count) __builtin_prefetch(list.items[i + kPrefetchAhead].component);
-        Component* c = list.items[i].component;
+    // Entries neither join nor leave while the list is walked (removals only clear them), so the storage holds.
+    const ListEntry* const end = list.items.data() + list.items.size();
+    for (const ListEntry* entry = list.items.data(); entry != end; ++entry) {
+        Component* c = entry->component;
         if (!c) {
             stale = true;
             continue;
