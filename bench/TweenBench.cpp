@@ -191,7 +191,8 @@ struct HandLoop {
         return static_cast<float>(ease.Evaluate(x));
     }
 
-    void Frame(double dt) {
+    // Not inlined, so instruction counters (callgrind) can tell a frame of it apart.
+    [[gnu::noinline]] void Frame(double dt) {
         time += dt;
         for (Record& r : records) Apply(r);
     }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Render/Sprite.h"
 #include "engine/Sdl/TextRasterizer.h"
@@ -35,25 +38,70 @@ SDL_Surface* SurfaceOver(const Bitmap& pixels) {
                                               pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
+// Where a new texture's pixels are written: in the texture itself where the renderer keeps a locked texture's
+// pixels as its only copy (the software renderer), else in a buffer uploaded at the end, because a GPU renderer's
+// lockable texture keeps a second copy of its pixels for its whole life.
+class TextureWriter {
+public:
+    TextureWriter(SDL_Renderer* renderer, Uint32 format, int width, int height) : _format(format) {
+        SDL_RendererInfo info;
+        _inPlace = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+        _texture = SDL_CreateTexture(renderer, format,
+                                     _inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!_texture) return;
+        if (!_inPlace) {
+            _buffer.resize(static_cast<size_t>(width) * height);
+            _pixels = _buffer.data(), _pitch = width * 4;
+        } else if (SDL_LockTexture(_texture, nullptr, &_pixels, &_pitch) != 0) {
+            _pixels = nullptr;
+        }
+    }
+    ~TextureWriter() {
+        if (_texture) SDL_DestroyTexture(_texture);
+    }
+    TextureWriter(const TextureWriter&) = delete;
+    TextureWriter& operator=(const TextureWriter&) = delete;
+
+    // Null when the texture could not be made.
+    void* Pixels() const { return _pixels; }
+    int Pitch() const { return _pitch; }
+    Uint32 Format() const { return _format; }
+    // The finished texture, blending by alpha; the caller owns it.
+    SDL_Texture* Finish() {
+        if (!_pixels) return nullptr;
+        if (_inPlace) {
+            SDL_UnlockTexture(_texture);
+        } else {
+            SDL_UpdateTexture(_texture, nullptr, _pixels, _pitch);
+        }
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        return std::exchange(_texture, nullptr);
+    }
+
+private:
+    Uint32 _format;
+    bool _inPlace = false;
+    SDL_Texture* _texture = nullptr;
+    std::vector<uint32_t> _buffer;
+    void* _pixels = nullptr;
+    int _pitch = 0;
+};
+
+Uint32 FormatFor(bool opaque) {
+    return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 // The layouts match the XRGB window surface: blits, stretches and fades of them take SDL's fast paths, while other
-// layouts go through per-pixel conversion. The pixels are converted straight into the texture's own memory.
+// layouts go through per-pixel conversion.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* rgba, bool opaque) {
-    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rgba->w, rgba->h);
-    if (!texture) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
-        SDL_ConvertPixels(rgba->w, rgba->h, rgba->format->format, rgba->pixels, rgba->pitch, format, pixels, pitch) !=
-            0) {
-        SDL_DestroyTexture(texture);
+    TextureWriter writer(renderer, FormatFor(opaque), rgba->w, rgba->h);
+    if (!writer.Pixels() || SDL_ConvertPixels(rgba->w, rgba->h, rgba->format->format, rgba->pixels, rgba->pitch,
+                                              writer.Format(), writer.Pixels(), writer.Pitch()) != 0) {
         return nullptr;
     }
-    SDL_UnlockTexture(texture);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return writer.Finish();
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -101,31 +149,23 @@ SpriteTexture SpriteTextures::Upload(const Sprite& sprite, float scale) {
     return made;
 }
 
-// Straight into the texture's own memory: a screen-sized picture is made at run time, and one pass over one
-// buffer is what that costs.
+// In one pass over one buffer, the texture's own where it can be: screen-sized pictures are made at run time.
 SDL_Texture* SpriteTextures::Rasterize(const PlaceholderArt& art, int w, int h, bool opaque, float labelScale) {
-    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        if (texture) SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    TextureWriter writer(_renderer, FormatFor(opaque), w, h);
+    if (!writer.Pixels()) return nullptr;
+    SDL_PixelFormat* layout = SDL_AllocFormat(writer.Format());
     auto pixelOf = [layout](Color c) {
         return SDL_MapRGBA(layout, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     };
-    art.RasterizeInto(static_cast<uint32_t*>(pixels), pitch / 4, w, h, pixelOf(art.fill),
+    art.RasterizeInto(static_cast<uint32_t*>(writer.Pixels()), writer.Pitch() / 4, w, h, pixelOf(art.fill),
                       art.outline ? pixelOf(*art.outline) : 0);
     SDL_FreeFormat(layout);
-    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format)) {
+    if (SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(writer.Pixels(), w, h, 32, writer.Pitch(), writer.Format())) {
         DrawLabel(_fonts, surface, art.label, art.fill, labelScale);
         SDL_FreeSurface(surface);
     }
-    SDL_UnlockTexture(texture);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return writer.Finish();
 }
 
 }  // namespace engine::sdl
