@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/SceneManager.h"
+#include "engine/Driver/GameDriver.h"
+#include "engine/Services/PlayerPrefs.h"
+#include "game/GameSetup.h"
+#include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
+#include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
+#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
+#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/stations/cleaning/ECreatAirGunItemComponent.h"
+#include "game/stations/cleaning/ECreatStagePointComponent.h"
+#include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
+#include "game/stations/cleaning/ERadiatorAnimationComponent.h"
+#include "game/stations/cleaning/RadiatorType.h"
+#include "game/stations/tools/ToolHandle.h"
+#include "game/visit/Arrival/ClientArrivalModule.h"
+#include "game/visit/VisitStages.h"
+#include "support/GameRun.h"
+#include "support/HeadlessEngine.h"
+#include "support/HubVisit.h"
+#include "support/StageList.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct WashScript {
+    const char* script;
+    const char* seed;
+    const char* station;
+    std::vector<const char*> flags;
+    std::vector<const char*> screenshots;
+};
+
+// Each committed script plays its wash from the station choice to the hand-back; the tools' first-time flags are
+// stored, and the finale's screenshot is taken.
+TEST(CloseUpWashScripts, PlayTheWashFromTheHubToItsEnd) {
+    const WashScript scripts[] = {
+        {"radiator-wash.script",
+         "68",
+         "WashRadiatorModule",
+         {"CompressRadiator", "BubbleRadiator", "WaterRadiator"},
+         {"build/radiator-wash-light-sweep.png", "build/radiator-wash-back-at-the-hub.png"}},
+        {"windshield-wash.script",
+         "7",
+         "WindShieldModule",
+         {"BubbleWind", "WaterWind"},
+         {"build/windshield-wash-wipers.png", "build/windshield-wash-back-at-the-hub.png"}},
+    };
+    std::filesystem::create_directories("build");
+    for (const WashScript& wash : scripts) {
+        SCOPED_TRACE(wash.script);
+        for (const char* shot : wash.screenshots) std::filesystem::remove(shot);
+        testing_support::TempDir dir;
+        testing_support::GameRun run = testing_support::RunGameScript(wash.script, dir / "data", {"--seed", wash.seed});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.errors.find(std::string("Module select ") + wash.station), std::string::npos);
+        EXPECT_EQ(run.errors.find("Exception in"), std::string::npos);
+        nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
+        for (const char* flag : wash.flags) EXPECT_EQ(prefs["int"][flag], 1) << flag;
+        for (const char* shot : wash.screenshots) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+    }
+}
+
+// The two close-up washes between the visit's arrival and its win, as `--stages` lists them, played by finger: each
+// hands over to the next stage, the car stays where the arrival stopped it and keeps the looks it came with.
+class CloseUpWashStages : public testing_support::HeadlessEngine {
+protected:
+    CloseUpWashStages() {
+        RegisterGame(Engine());
+        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            BuildVisitStages(e, testing_support::ModulesWithoutStages(s),
+                             {"ClientArrivalModule", "WashRadiatorModule", "WindShieldWashModule", "WinModule",
+                              "ClientDepartureModule"});
+        });
+        Engine().Scenes().LoadScene(GameSceneIndex);
+        Step();
+        StepSeconds(2);
+        driver = std::make_unique<GameDriver>(Engine());
+    }
+
+    ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
+    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
+    // The module system's cursor is on `stage`, which has shown itself.
+    bool Current(const std::string& stage) const {
+        const auto& list = Modules().GetListModule();
+        int at = Modules().GetCurrentModuleIndex();
+        AbstractModuleModel* current = at >= 0 && at < static_cast<int>(list.size()) ? list[at].Get() : nullptr;
+        return current && current->GetGameObject().Name() == stage && current->GetGameObject().ActiveSelf();
+    }
+    // The tool has arrived and takes the finger.
+    bool Ready(const std::string& tool) const {
+        GameObject* object = driver->Find(tool);
+        auto* handle = object ? dynamic_cast<ToolHandle*>(object->GetComponent<AbstractSubModuleComponent>()) : nullptr;
+        return handle && handle->IsDraggable;
+    }
+    template <class List>
+    std::vector<DragStop> Sweep(const std::string& tool, const List& points) const {
+        std::vector<DragStop> stops{DragStop::On(tool)};
+        for (const auto& ref : points) stops.push_back(DragStop::At(ref->GetTransform().Position()));
+        return stops;
+    }
+    std::vector<DragStop> LiveWindShieldMicrobes() const {
+        std::vector<DragStop> stops;
+        for (const auto& ref :
+             Car().GetEntityComponent<EMicrobeCreatePointComponent>()->Info(MicrobeType::WindShield)->MicrobePoint) {
+            if (ref->GetGameObject().ActiveSelf() && !ref->IsDeath())
+                stops.push_back(DragStop::On(ref->GetGameObject().Path()));
+        }
+        return stops;
+    }
+    std::vector<const Sprite*> Looks() const {
+        std::vector<const Sprite*> looks;
+        for (const EChangeDefaultItem& item :
+             Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
+            looks.push_back(item.ItemSprite ? item.ItemSprite->Sprite() : nullptr);
+        }
+        return looks;
+    }
+    void Drag(std::vector<DragStop> stops, double move, double hold = 0) {
+        std::string why;
+        ASSERT_TRUE(driver->DragPath(stops, move, hold, &why)) << why;
+    }
+
+    void PlayRadiator() {
+        const std::string at = "GameScene/ModuleSystem/Stages/WashRadiatorModule/";
+        auto& points = *Car().GetEntityComponent<ECreatStagePointComponent>();
+        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "AirGun/AirGun"); }, 3));
+        Drag(Sweep(at + "AirGun/AirGun", Car().GetEntityComponent<ECreatAirGunItemComponent>()->ItemPoints), 0.3);
+        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Foam/FoamPistol"); }, 4));
+        Drag(Sweep(at + "Foam/FoamPistol", points.RadiatorFoamPoints), 0.2);
+        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Water/WaterAim"); }, 4));
+        Drag(Sweep(at + "Water/WaterAim", points.RadiatorFoamPoints), 0.2);
+    }
+    void PlayWindShield() {
+        const std::string at = "GameScene/ModuleSystem/Stages/WindShieldWashModule/";
+        auto& points = *Car().GetEntityComponent<ECreatStagePointComponent>();
+        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Foam/FoamPistol"); }, 4));
+        Drag(Sweep(at + "Foam/FoamPistol", points.WindShieldPoints), 0.2);
+        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Water/WaterAim"); }, 4));
+        Drag(Sweep(at + "Water/WaterAim", points.WindShieldPoints), 0.2);
+        for (int held = 0; held < 10 && !LiveWindShieldMicrobes().empty(); ++held) {
+            Drag({DragStop::On(at + "Water/WaterAim"), LiveWindShieldMicrobes().front()}, 0.2, 1.2);
+            StepSeconds(0.4);
+        }
+        EXPECT_TRUE(LiveWindShieldMicrobes().empty());
+    }
+
+    std::unique_ptr<GameDriver> driver;
+};
+
+TEST_F(CloseUpWashStages, EachHandsOverAndTheCarKeepsItsPlaceAndLooks) {
+    ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    ASSERT_TRUE(driver->WaitFor([&] { return Current("WashRadiatorModule"); }, 30)) << "the arrival hands over";
+    std::vector<const Sprite*> looks = Looks();
+    PlayRadiator();
+    ASSERT_TRUE(driver->WaitFor([&] { return Current("WindShieldWashModule"); }, 6)) << "the radiator wash hands over";
+    auto& radiator = *Car().GetEntityComponent<ERadiatorAnimationComponent>();
+    EXPECT_EQ(radiator._radiator->Sprite(), radiator._radiatorSprite[static_cast<int>(RadiatorType::Clear)]);
+    PlayWindShield();
+    ASSERT_TRUE(driver->WaitFor([&] { return Current("WinModule"); }, 8)) << "the windshield wash hands over";
+    EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), ClientArrivalModule::StopPosition), 1e-4f);
+    // Neither wash switched the car's view group: the default view is still the one shown.
+    auto& groups = *Car().GetEntityComponent<ESelectParentElementComponent>();
+    EXPECT_TRUE(groups.DefaultElement.ParentObject->ActiveSelf());
+    EXPECT_EQ(Looks(), looks);
+    for (const char* flag : {"CompressRadiator", "BubbleRadiator", "WaterRadiator", "BubbleWind", "WaterWind"})
+        EXPECT_EQ(PlayerPrefs::GetInt(flag), 1) << flag;
+    EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+}  // namespace
+
+namespace {
+
+struct LeftStation {
+    ModuleType type;
+    const char* path;
+    const char* tool;
+};
+
+// A visit left by the back button once the child has used a close-up wash's tool: the station goes with the car, its
+// tool and loop sound stop, and the next client arrives into a whole visit.
+class CloseUpWashLeft : public testing_support::HubVisit, public testing::WithParamInterface<LeftStation> {};
+
+TEST_P(CloseUpWashLeft, LeavingMidStationLeavesNothingRunning) {
+    const LeftStation& left = GetParam();
+    PlayToStation(SeedFor(left.type), left.type);
+    WaitForCurtain();
+    const std::string station = std::string("GameScene/ModuleSystem/EntityConteiner/") + left.path;
+    const std::string tool = station + "/" + left.tool;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameObject* object = driver.Find(tool);
+            auto* handle =
+                object ? dynamic_cast<ToolHandle*>(object->GetComponent<AbstractSubModuleComponent>()) : nullptr;
+            return handle && handle->IsDraggable;
+        },
+        3));
+    // The tool is taken and let go (the stations take one finger at a time), then the visit is left.
+    const Vec2 held = driver.ScreenPointOf(*driver.Find(tool));
+    driver.PointerDown(0, held);
+    StepSeconds(0.3);
+    driver.PointerUp(0, held);
+    const std::string back = "GameScene/Windows/Canvas/GameControls/BackButton";
+    ASSERT_TRUE(driver.TapObject(back));
+    driver.Wait(0.6);
+    ASSERT_TRUE(driver.TapObject(back));
+    ASSERT_TRUE(StepUntil([&] { return !Modules().IsStartGame(); }, 3));
+    Step();
+    EXPECT_EQ(driver.Find(station, true), nullptr);
+    EXPECT_EQ(Modules().GetListModule().size(), 4u);
+    int64_t from = Frame();
+    ASSERT_TRUE(StepUntil([&] { return Modules().GetModule<ClientArrivalModule>()->IsInitialize; }, 3));
+    EXPECT_TRUE(PlayedSince(AudioSourceType::Loop, from).empty());
+    StepSeconds(2);
+    EXPECT_FALSE(log.Contains("Exception"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Washes, CloseUpWashLeft,
+    testing::Values(LeftStation{ModuleType::WashRadiatorModule, "WashRadiatorModuleDynamic", "AirGun/AirGun"},
+                    LeftStation{ModuleType::WindShieldModule, "WindShieldWashModuleDynamic", "Foam/FoamPistol"}),
+    [](const auto& info) { return std::string(info.param.path); });
+
+}  // namespace
