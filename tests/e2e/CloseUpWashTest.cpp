@@ -20,6 +20,7 @@
 #include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
 #include "game/stations/cleaning/ERadiatorAnimationComponent.h"
 #include "game/stations/cleaning/RadiatorType.h"
+#include "game/stations/cleaning/radiator/WashRadiatorModuleDynamic.h"
 #include "game/stations/tools/ToolHandle.h"
 #include "game/visit/Arrival/ClientArrivalModule.h"
 #include "game/visit/VisitStages.h"
@@ -33,6 +34,14 @@ using namespace engine;
 using namespace game;
 
 namespace {
+
+// The pictures the car's default view shows.
+std::vector<const Sprite*> Looks(EntityBaseModel& car) {
+    std::vector<const Sprite*> looks;
+    for (const EChangeDefaultItem& item : car.GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems)
+        looks.push_back(item.ItemSprite ? item.ItemSprite->Sprite() : nullptr);
+    return looks;
+}
 
 struct WashScript {
     const char* script;
@@ -72,6 +81,65 @@ TEST(CloseUpWashScripts, PlayTheWashFromTheHubToItsEnd) {
     }
 }
 
+// Plays a close-up wash's tools by finger on `car`, the station's stage objects under `station` ("…/<station>/").
+struct CloseUpFinger {
+    GameDriver& driver;
+    EntityBaseModel& car;
+    std::string station;
+
+    // The tool has arrived and takes the finger.
+    bool Ready(const std::string& tool) const {
+        GameObject* object = driver.Find(tool);
+        auto* handle = object ? dynamic_cast<ToolHandle*>(object->GetComponent<AbstractSubModuleComponent>()) : nullptr;
+        return handle && handle->IsDraggable;
+    }
+    template <class List>
+    std::vector<DragStop> Sweep(const std::string& tool, const List& points) const {
+        std::vector<DragStop> stops{DragStop::On(tool)};
+        for (const auto& ref : points) stops.push_back(DragStop::At(ref->GetTransform().Position()));
+        return stops;
+    }
+    std::vector<DragStop> LiveWindShieldMicrobes() const {
+        std::vector<DragStop> stops;
+        for (const auto& ref :
+             car.GetEntityComponent<EMicrobeCreatePointComponent>()->Info(MicrobeType::WindShield)->MicrobePoint) {
+            if (ref->GetGameObject().ActiveSelf() && !ref->IsDeath())
+                stops.push_back(DragStop::On(ref->GetGameObject().Path()));
+        }
+        return stops;
+    }
+    void Drag(std::vector<DragStop> stops, double move, double hold = 0) {
+        std::string why;
+        ASSERT_TRUE(driver.DragPath(stops, move, hold, &why)) << why;
+    }
+
+    // The air gun over every target, the foam pistol and the water jet over every radiator point.
+    void PlayRadiator() {
+        const std::string& at = station;
+        auto& points = *car.GetEntityComponent<ECreatStagePointComponent>();
+        ASSERT_TRUE(driver.WaitFor([&] { return Ready(at + "AirGun/AirGun"); }, 3));
+        Drag(Sweep(at + "AirGun/AirGun", car.GetEntityComponent<ECreatAirGunItemComponent>()->ItemPoints), 0.3);
+        ASSERT_TRUE(driver.WaitFor([&] { return Ready(at + "Foam/FoamPistol"); }, 4));
+        Drag(Sweep(at + "Foam/FoamPistol", points.RadiatorFoamPoints), 0.2);
+        ASSERT_TRUE(driver.WaitFor([&] { return Ready(at + "Water/WaterAim"); }, 4));
+        Drag(Sweep(at + "Water/WaterAim", points.RadiatorFoamPoints), 0.2);
+    }
+    // The foam pistol and the jet over every windshield point, then the jet held on each live microbe.
+    void PlayWindShield() {
+        const std::string& at = station;
+        auto& points = *car.GetEntityComponent<ECreatStagePointComponent>();
+        ASSERT_TRUE(driver.WaitFor([&] { return Ready(at + "Foam/FoamPistol"); }, 4));
+        Drag(Sweep(at + "Foam/FoamPistol", points.WindShieldPoints), 0.2);
+        ASSERT_TRUE(driver.WaitFor([&] { return Ready(at + "Water/WaterAim"); }, 4));
+        Drag(Sweep(at + "Water/WaterAim", points.WindShieldPoints), 0.2);
+        for (int held = 0; held < 10 && !LiveWindShieldMicrobes().empty(); ++held) {
+            Drag({DragStop::On(at + "Water/WaterAim"), LiveWindShieldMicrobes().front()}, 0.2, 1.2);
+            driver.Wait(0.4);
+        }
+        EXPECT_TRUE(LiveWindShieldMicrobes().empty());
+    }
+};
+
 // The two close-up washes between the visit's arrival and its win, as `--stages` lists them, played by finger: each
 // hands over to the next stage, the car stays where the arrival stopped it and keeps the looks it came with.
 class CloseUpWashStages : public testing_support::HeadlessEngine {
@@ -99,82 +167,24 @@ protected:
         AbstractModuleModel* current = at >= 0 && at < static_cast<int>(list.size()) ? list[at].Get() : nullptr;
         return current && current->GetGameObject().Name() == stage && current->GetGameObject().ActiveSelf();
     }
-    // The tool has arrived and takes the finger.
-    bool Ready(const std::string& tool) const {
-        GameObject* object = driver->Find(tool);
-        auto* handle = object ? dynamic_cast<ToolHandle*>(object->GetComponent<AbstractSubModuleComponent>()) : nullptr;
-        return handle && handle->IsDraggable;
-    }
-    template <class List>
-    std::vector<DragStop> Sweep(const std::string& tool, const List& points) const {
-        std::vector<DragStop> stops{DragStop::On(tool)};
-        for (const auto& ref : points) stops.push_back(DragStop::At(ref->GetTransform().Position()));
-        return stops;
-    }
-    std::vector<DragStop> LiveWindShieldMicrobes() const {
-        std::vector<DragStop> stops;
-        for (const auto& ref :
-             Car().GetEntityComponent<EMicrobeCreatePointComponent>()->Info(MicrobeType::WindShield)->MicrobePoint) {
-            if (ref->GetGameObject().ActiveSelf() && !ref->IsDeath())
-                stops.push_back(DragStop::On(ref->GetGameObject().Path()));
-        }
-        return stops;
-    }
-    std::vector<const Sprite*> Looks() const {
-        std::vector<const Sprite*> looks;
-        for (const EChangeDefaultItem& item :
-             Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
-            looks.push_back(item.ItemSprite ? item.ItemSprite->Sprite() : nullptr);
-        }
-        return looks;
-    }
-    void Drag(std::vector<DragStop> stops, double move, double hold = 0) {
-        std::string why;
-        ASSERT_TRUE(driver->DragPath(stops, move, hold, &why)) << why;
-    }
-
-    void PlayRadiator() {
-        const std::string at = "GameScene/ModuleSystem/Stages/WashRadiatorModule/";
-        auto& points = *Car().GetEntityComponent<ECreatStagePointComponent>();
-        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "AirGun/AirGun"); }, 3));
-        Drag(Sweep(at + "AirGun/AirGun", Car().GetEntityComponent<ECreatAirGunItemComponent>()->ItemPoints), 0.3);
-        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Foam/FoamPistol"); }, 4));
-        Drag(Sweep(at + "Foam/FoamPistol", points.RadiatorFoamPoints), 0.2);
-        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Water/WaterAim"); }, 4));
-        Drag(Sweep(at + "Water/WaterAim", points.RadiatorFoamPoints), 0.2);
-    }
-    void PlayWindShield() {
-        const std::string at = "GameScene/ModuleSystem/Stages/WindShieldWashModule/";
-        auto& points = *Car().GetEntityComponent<ECreatStagePointComponent>();
-        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Foam/FoamPistol"); }, 4));
-        Drag(Sweep(at + "Foam/FoamPistol", points.WindShieldPoints), 0.2);
-        ASSERT_TRUE(driver->WaitFor([&] { return Ready(at + "Water/WaterAim"); }, 4));
-        Drag(Sweep(at + "Water/WaterAim", points.WindShieldPoints), 0.2);
-        for (int held = 0; held < 10 && !LiveWindShieldMicrobes().empty(); ++held) {
-            Drag({DragStop::On(at + "Water/WaterAim"), LiveWindShieldMicrobes().front()}, 0.2, 1.2);
-            StepSeconds(0.4);
-        }
-        EXPECT_TRUE(LiveWindShieldMicrobes().empty());
-    }
-
     std::unique_ptr<GameDriver> driver;
 };
 
 TEST_F(CloseUpWashStages, EachHandsOverAndTheCarKeepsItsPlaceAndLooks) {
     ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
     ASSERT_TRUE(driver->WaitFor([&] { return Current("WashRadiatorModule"); }, 30)) << "the arrival hands over";
-    std::vector<const Sprite*> looks = Looks();
-    PlayRadiator();
+    std::vector<const Sprite*> looks = Looks(Car());
+    CloseUpFinger{*driver, Car(), "GameScene/ModuleSystem/Stages/WashRadiatorModule/"}.PlayRadiator();
     ASSERT_TRUE(driver->WaitFor([&] { return Current("WindShieldWashModule"); }, 6)) << "the radiator wash hands over";
     auto& radiator = *Car().GetEntityComponent<ERadiatorAnimationComponent>();
     EXPECT_EQ(radiator._radiator->Sprite(), radiator._radiatorSprite[static_cast<int>(RadiatorType::Clear)]);
-    PlayWindShield();
+    CloseUpFinger{*driver, Car(), "GameScene/ModuleSystem/Stages/WindShieldWashModule/"}.PlayWindShield();
     ASSERT_TRUE(driver->WaitFor([&] { return Current("WinModule"); }, 8)) << "the windshield wash hands over";
     EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), ClientArrivalModule::StopPosition), 1e-4f);
     // Neither wash switched the car's view group: the default view is still the one shown.
     auto& groups = *Car().GetEntityComponent<ESelectParentElementComponent>();
     EXPECT_TRUE(groups.DefaultElement.ParentObject->ActiveSelf());
-    EXPECT_EQ(Looks(), looks);
+    EXPECT_EQ(Looks(Car()), looks);
     for (const char* flag : {"CompressRadiator", "BubbleRadiator", "WaterRadiator", "BubbleWind", "WaterWind"})
         EXPECT_EQ(PlayerPrefs::GetInt(flag), 1) << flag;
     EXPECT_FALSE(log.Contains("Exception in"));
@@ -233,5 +243,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeftStation{ModuleType::WashRadiatorModule, "WashRadiatorModuleDynamic", "AirGun/AirGun"},
                     LeftStation{ModuleType::WindShieldModule, "WindShieldWashModuleDynamic", "Foam/FoamPistol"}),
     [](const auto& info) { return std::string(info.param.path); });
+
+}  // namespace
+
+namespace {
+
+// On demand, the radiator wash ends behind the loading screen of its own lift: the radiator takes its repaired
+// look, the station removes itself, and only then does the hub hear that it is done.
+class CloseUpWashOnDemand : public testing_support::HubVisit {};
+
+TEST_F(CloseUpWashOnDemand, TheRadiatorIsRepairedAndTheStationGoneBeforeTheHandBack) {
+    PlayToStation(SeedFor(ModuleType::WashRadiatorModule), ModuleType::WashRadiatorModule);
+    auto& station = *Modules().GetModule<WashRadiatorModuleDynamic>();
+    std::vector<const Sprite*> broken = Looks(Car());
+    int handBacks = 0;
+    bool goneAtHandBack = false;
+    std::vector<const Sprite*> looksAtHandBack;
+    Subscription watch = station.OnComplete.Add([&] {
+        ++handBacks;
+        goneAtHandBack = Modules().GetModule<WashRadiatorModuleDynamic>() == nullptr;
+        looksAtHandBack = Looks(Car());
+    });
+    WaitForCurtain();
+    CloseUpFinger{driver, Car(), "GameScene/ModuleSystem/EntityConteiner/WashRadiatorModuleDynamic/"}.PlayRadiator();
+    EXPECT_EQ(Looks(Car()), broken) << "the repaired look waits for the station's end";
+    ASSERT_TRUE(StepUntil([&] { return handBacks > 0; }, 8));
+    StepSeconds(0.5);
+    EXPECT_EQ(handBacks, 1);
+    EXPECT_TRUE(goneAtHandBack);
+    EXPECT_NE(looksAtHandBack, broken);
+    EXPECT_FALSE(log.Contains("Exception in"));
+}
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/LauncherSkeletonAnimation.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceComponent.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/IAudioSourceProvider.h"
 #include "game/stations/cleaning/CarWashLooksBuilder.h"
 #include "game/stations/cleaning/EAirGunItemComponent.h"
 #include "game/stations/cleaning/ECreatAirGunItemComponent.h"
@@ -31,6 +32,7 @@
 #include "game/stations/cleaning/windshield/WindShieldWashTemplate.h"
 #include "game/stations/tools/SubAirGunPistolComponent.h"
 #include "game/stations/tools/SubBubblePistolComponent.h"
+#include "game/stations/tools/SubPistolDragComponent.h"
 #include "game/stations/tools/SubWaterPistolComponent.h"
 
 using namespace engine;
@@ -195,6 +197,22 @@ TEST_F(RadiatorStages, TenTargetsEndOnTheNinthHitAndTheLastGoesSilently) {
     EXPECT_EQ(events, 9);
     EXPECT_EQ(goals, 1);
     EXPECT_EQ(Started(AudioSourceType::Effects).size(), sounds);
+}
+
+// The on-demand washes fade the loop sound out as they start; a tool pressed during that fade keeps its own loop.
+TEST_F(RadiatorStages, AnAirGunPressedDuringTheLoopFadeKeepsItsLoop) {
+    StartAirGun();
+    auto& handle = *AirGun()._subProvider->GetSubModuleComponent<SubPistolDragComponent>();
+    ASSERT_TRUE(StepUntil([&] { return handle.IsDraggable; }, 2));
+    Audio().SmoothlyFadeLoop(0.5f);
+    StepSeconds(0.2);
+    driver->PointerDown(0, driver->ScreenPointOf(handle.GetGameObject()));
+    Step();
+    ASSERT_TRUE(LoopPlays());
+    StepSeconds(1);
+    EXPECT_TRUE(LoopPlays());
+    EXPECT_FLOAT_EQ(Audio().Loop()->GetVolume(), 0.5f);
+    driver->PointerUp(0, driver->ScreenPointOf(handle.GetGameObject()));
 }
 
 // A water stage with no foam stage before it covers every radiator point in foam of scale 1.7 to 2; the radiator
