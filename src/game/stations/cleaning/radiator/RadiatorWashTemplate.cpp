@@ -3,6 +3,8 @@
 #include "engine/Core/SceneManager.h"
 #include "game/stations/cleaning/SubRadiatorDirtSpawnComponent.h"
 #include "game/stations/cleaning/WashStageBuilding.h"
+#include "game/stations/cleaning/WashTutorBuilding.h"
+#include "game/stations/cleaning/radiator/RadiatorTutorComponent.h"
 #include "game/stations/cleaning/radiator/WashRadiatorModule.h"
 #include "game/stations/cleaning/radiator/WashRadiatorModuleDynamic.h"
 #include "game/visit/Arrival/ClientArrivalModule.h"
@@ -39,6 +41,16 @@ void BuildWaterStage(engine::Engine& engine, AbstractModuleModel& station, const
     stage._foamSprite = WashSprites(engine, {"wash_foam", "wash_foam_2"});
 }
 
+// The radiator tutor: the air gun and the foam pistol carried, each with its hose of the set, and the ghost jet.
+void AddRadiatorTutor(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
+    WashToolsLayout layout = ToolsAround(car);
+    WashTutorKit kit = AddWashTutor<RadiatorTutorComponent>(engine, station, 3);
+    engine::Transform& air = AddCarriedToolGhost(engine, kit, "tool_air_gun", layout.pistol, car);
+    engine::Transform& foam = AddCarriedToolGhost(engine, kit, "tool_foam_pistol", layout.pistol, car);
+    AddGhostHoseSet(engine, kit, layout.pistol, {&air, &foam});
+    AddWaterGhost(engine, kit, layout.water, car);
+}
+
 }  // namespace
 
 void BuildRadiatorWashStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
@@ -59,6 +71,7 @@ engine::GameObject& BuildWashRadiatorModuleDynamic(engine::Engine& engine) {
         BuildStageRoot<WashRadiatorModuleDynamic>(engine, "WashRadiatorModuleDynamic", ModuleType::WashRadiatorModule);
     AddCloseUpParts(engine, station);
     BuildRadiatorWashStages(engine, station, CloseUpCar());
+    AddRadiatorTutor(engine, station, CloseUpCar());
     return station.GetGameObject();
 }
 

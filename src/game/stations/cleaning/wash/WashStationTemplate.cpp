@@ -5,10 +5,12 @@
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/stations/cleaning/SubWashMicrobeLogicComponent.h"
 #include "game/stations/cleaning/WashStageBuilding.h"
+#include "game/stations/cleaning/WashTutorBuilding.h"
 #include "game/stations/cleaning/radiator/RadiatorWashTemplate.h"
 #include "game/stations/cleaning/wash/WashModule.h"
 #include "game/stations/cleaning/wash/WashModuleDynamic.h"
 #include "game/stations/cleaning/windshield/WindShieldWashTemplate.h"
+#include "game/stations/tools/SubBrushRotateComponent.h"
 #include "game/visit/Lift/ElevatorTemplate.h"
 #include "game/visit/StageTemplate.h"
 #include "game/visit/VisitStages.h"
@@ -54,6 +56,19 @@ void BuildWaterStage(engine::Engine& engine, AbstractModuleModel& station, const
     stage._foamSprite = WashSprites(engine, {"wash_stain"});
 }
 
+// The body tutor: the foam pistol carried with its ghost hose, the spinning ghost brush, the ghost jet, the shade.
+void AddBodyWashTutor(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
+    WashToolsLayout layout = ToolsAround(car);
+    WashTutorKit kit = AddWashTutor<TutorWashModuleComponent>(engine, station, 3);
+    engine::Transform& foam = AddCarriedToolGhost(engine, kit, "tool_foam_pistol", layout.pistol, car);
+    AddGhostHose(engine, kit, layout.pistol, foam);
+    // The ghost brush spins through the real brush's frames.
+    auto* frames = station.GetGameObject().GetComponentInChildren<SubBrushRotateComponent>(true);
+    AddBrushGhost(engine, kit, layout.brush, car, *frames);
+    AddWaterGhost(engine, kit, layout.water, car);
+    AddTutorShade(engine, kit);
+}
+
 }  // namespace
 
 void BuildBodyWashStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
@@ -89,7 +104,9 @@ engine::GameObject& BuildWashModuleDynamic(engine::Engine& engine) {
     lift.UseCompliteUp = true;
     lift.UseCompliteLoad = false;
     station.ComponentProvider->Components.emplace_back(&lift);
-    BuildBodyWashStages(engine, station, engine::Vec3(travel.Car(travel.LowHeight), 0));
+    const engine::Vec3 car(travel.Car(travel.LowHeight), 0);
+    BuildBodyWashStages(engine, station, car);
+    AddBodyWashTutor(engine, station, car);
     return station.GetGameObject();
 }
 

@@ -5,8 +5,10 @@
 #include "game/stations/cleaning/SubWindMicrobeLogicComponent.h"
 #include "game/stations/cleaning/SubWiperFinalComponent.h"
 #include "game/stations/cleaning/WashStageBuilding.h"
+#include "game/stations/cleaning/WashTutorBuilding.h"
 #include "game/stations/cleaning/windshield/WindShieldWashModule.h"
 #include "game/stations/cleaning/windshield/WindShieldWashModuleDynamic.h"
+#include "game/stations/cleaning/windshield/WindTutorComponent.h"
 #include "game/visit/Arrival/ClientArrivalModule.h"
 #include "game/visit/VisitStages.h"
 
@@ -43,6 +45,15 @@ void BuildWaterStage(engine::Engine& engine, AbstractModuleModel& station, const
     stage._persentComplite = kRinsedShare;
 }
 
+// The windshield tutor: the foam pistol carried with its ghost hose, and the ghost jet.
+void AddWindShieldTutor(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
+    WashToolsLayout layout = ToolsAround(car);
+    WashTutorKit kit = AddWashTutor<WindTutorComponent>(engine, station, 2);
+    engine::Transform& foam = AddCarriedToolGhost(engine, kit, "tool_foam_pistol", layout.pistol, car);
+    AddGhostHose(engine, kit, layout.pistol, foam);
+    AddWaterGhost(engine, kit, layout.water, car);
+}
+
 }  // namespace
 
 void BuildWindShieldWashStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car) {
@@ -62,6 +73,7 @@ engine::GameObject& BuildWindShieldWashModuleDynamic(engine::Engine& engine) {
                                                                 ModuleType::WindShieldModule);
     AddCloseUpParts(engine, station);
     BuildWindShieldWashStages(engine, station, CloseUpCar());
+    AddWindShieldTutor(engine, station, CloseUpCar());
     return station.GetGameObject();
 }
 
