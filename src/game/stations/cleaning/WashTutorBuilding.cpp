@@ -1,5 +1,7 @@
 #include "game/stations/cleaning/WashTutorBuilding.h"
 
+#include <stdexcept>
+
 #include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/SkeletonRig.h"
 #include "game/stations/tools/SubBrushRotateComponent.h"
 #include "game/stations/tools/SubTutorBgFadeComponent.h"
@@ -67,12 +69,15 @@ void AddBrushGhost(engine::Engine& engine, WashTutorKit& kit, const BrushToolsLa
     spin._brushSprites = frames._brushSprites;
 }
 
-void AddWaterGhost(engine::Engine& engine, WashTutorKit& kit, const WaterPistolToolsLayout& water, engine::Vec3 car) {
+void AddWaterGhost(engine::Engine& engine, WashTutorKit& kit, engine::GameObject& stage,
+                   const WaterPistolToolsLayout& water, engine::Vec3 car) {
     TutorItemInfo& item = NextItem(kit);
     AddTutorPath(engine, kit.Root, kit.Parts.Mover, kit.Parts.Hand, car + engine::Vec3{-2, -0.5f, 0},
                  car + engine::Vec3{2, -0.5f, 0}, {car + engine::Vec3{0, 0.4f, 0}});
-    // The ghost pistol stays at its rest and only turns; it does not ride with the hand.
-    engine::GameObject& pistol = B::Object(engine, "Ghost_tool_water_pistol", kit.Root, water.Rest);
+    // The ghost pistol goes where the real one goes and only turns; it does not ride with the hand.
+    engine::Transform* body = stage.GetTransform().Find("WaterPistol");
+    if (!body) throw std::logic_error("The water stage " + stage.Name() + " has no WaterPistol");
+    engine::GameObject& pistol = B::Object(engine, "Ghost_tool_water_pistol", *body);
     item.ItemRenders.emplace_back(&B::Picture(engine, pistol, "tool_water_pistol", item.OrderItemMin));
     auto& aim = B::Part<SubTutorWaterPistolRotateComponent>(pistol, kit.Provider, true);
     aim._waterPistolTrans = &pistol.GetTransform();

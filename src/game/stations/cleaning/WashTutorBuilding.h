@@ -53,9 +53,11 @@ void AddGhostHoseSet(engine::Engine& engine, WashTutorKit& kit, const PistolTool
 // pass fades it in) riding with the hand, and its spin through the frames of `frames`, the real brush's.
 void AddBrushGhost(engine::Engine& engine, WashTutorKit& kit, const BrushToolsLayout& brush, engine::Vec3 car,
                    const SubBrushRotateComponent& frames);
-// A water stage: the hand's path across the car, the ghost pistol resting under the real pistol's rest point and
-// turning towards the ghost jet's end, the ghost jet (two lines) and its splash.
-void AddWaterGhost(engine::Engine& engine, WashTutorKit& kit, const WaterPistolToolsLayout& water, engine::Vec3 car);
+// A water stage: the hand's path across the car, the ghost pistol riding under the real pistol's body (`stage`'s
+// "WaterPistol", parked out of sight until the stage) and turning towards the ghost jet's end, the ghost jet (two
+// lines) and its splash.
+void AddWaterGhost(engine::Engine& engine, WashTutorKit& kit, engine::GameObject& stage,
+                   const WaterPistolToolsLayout& water, engine::Vec3 car);
 // The body tutor's shade over the garage, under the raised ghosts.
 void AddTutorShade(engine::Engine& engine, WashTutorKit& kit);
 

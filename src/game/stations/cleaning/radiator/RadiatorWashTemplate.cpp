@@ -48,7 +48,7 @@ void AddRadiatorTutor(engine::Engine& engine, AbstractModuleModel& station, engi
     engine::Transform& air = AddCarriedToolGhost(engine, kit, "tool_air_gun", layout.pistol, car);
     engine::Transform& foam = AddCarriedToolGhost(engine, kit, "tool_foam_pistol", layout.pistol, car);
     AddGhostHoseSet(engine, kit, layout.pistol, {&air, &foam});
-    AddWaterGhost(engine, kit, layout.water, car);
+    AddWaterGhost(engine, kit, station.GetTransform().Find("Water")->GetGameObject(), layout.water, car);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void AddBodyWashTutor(engine::Engine& engine, AbstractModuleModel& station, engi
     // The ghost brush spins through the real brush's frames.
     auto* frames = station.GetGameObject().GetComponentInChildren<SubBrushRotateComponent>(true);
     AddBrushGhost(engine, kit, layout.brush, car, *frames);
-    AddWaterGhost(engine, kit, layout.water, car);
+    AddWaterGhost(engine, kit, station.GetTransform().Find("Water")->GetGameObject(), layout.water, car);
     AddTutorShade(engine, kit);
 }
 

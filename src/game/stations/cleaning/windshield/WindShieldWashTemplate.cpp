@@ -51,7 +51,7 @@ void AddWindShieldTutor(engine::Engine& engine, AbstractModuleModel& station, en
     WashTutorKit kit = AddWashTutor<WindTutorComponent>(engine, station, 2);
     engine::Transform& foam = AddCarriedToolGhost(engine, kit, "tool_foam_pistol", layout.pistol, car);
     AddGhostHose(engine, kit, layout.pistol, foam);
-    AddWaterGhost(engine, kit, layout.water, car);
+    AddWaterGhost(engine, kit, station.GetTransform().Find("Water")->GetGameObject(), layout.water, car);
 }
 
 }  // namespace
