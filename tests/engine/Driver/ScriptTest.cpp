@@ -6,6 +6,7 @@
 #include "engine/Driver/GameDriver.h"
 #include "engine/Driver/Script.h"
 #include "engine/Driver/ScriptRunner.h"
+#include "engine/Input/PointerEvent.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Ui/Text.h"
 #include "support/HeadlessEngine.h"
@@ -76,6 +77,8 @@ TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
              Row{"drag A B", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
              Row{"drag A to", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
              Row{"hold Pump", "s.txt:1: expected 'hold PATH SECONDS'"},
+             Row{"hold-at 1 2", "s.txt:1: expected 'hold-at X Y SECONDS'"},
+             Row{"hold-at 1 2 -1", "s.txt:1: expected 'hold-at X Y SECONDS' with SECONDS not below 0"},
              Row{"key f13",
                  "s.txt:1: unknown key 'f13' (keys: escape, space, return, backspace, tab, left, right, "
                  "up, down, a-z, 0-9)"},
@@ -97,6 +100,19 @@ class TapCounter : public Component {
 public:
     int taps = 0;
     void OnPointerClick(const PointerEvent&) override { Log::Info("tapped " + std::to_string(++taps)); }
+};
+
+// Logs the frame of each press and release, and any move in between.
+class PressLog : public Component {
+public:
+    void OnPointerDown(const PointerEvent&) override { Log::Info("down " + Frame()); }
+    void OnPointerDrag(const PointerEvent& e) override {
+        if (e.Moved) Log::Info("moved " + Frame());
+    }
+    void OnPointerUp(const PointerEvent&) override { Log::Info("up " + Frame()); }
+
+private:
+    std::string Frame() const { return std::to_string(Engine::Current().FrameCount()); }
 };
 
 class ScriptRun : public testing_support::HeadlessEngine {
@@ -147,6 +163,21 @@ TEST_F(ScriptRun, StopsAtTheFirstFailureWithAMessage) {
         EXPECT_EQ(r.message, row.message);
     }
     // The first row stopped before its last tap.
+    EXPECT_EQ(log.Count("tapped"), 1);
+}
+
+// A press at a point held still for the seconds given, as a finger resting on a pump or a brush.
+TEST_F(ScriptRun, HoldAtPressesAPointAndKeepsTheFingerStill) {
+    driver.Find("Root/Button")->AddComponent<PressLog>();
+    ScriptResult r = Run("hold-at 110 90 0.5\ntap-at 500 500\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    std::vector<std::string> presses;
+    for (const std::string& line : log.Texts()) {
+        if (line.rfind("down", 0) == 0 || line.rfind("moved", 0) == 0 || line.rfind("up", 0) == 0)
+            presses.push_back(line);
+    }
+    // Pressed in the first frame, released 25 frames of 0.02 s later, and never moved.
+    EXPECT_EQ(presses, (std::vector<std::string>{"down 1", "up 27"}));
     EXPECT_EQ(log.Count("tapped"), 1);
 }
 

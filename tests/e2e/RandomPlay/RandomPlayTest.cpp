@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/BackHome.h"
+#include "support/GameRun.h"
+#include "support/LiveGame.h"
+#include "support/RandomPlayer.h"
+#include "support/TempDir.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using testing_support::BackHome;
+using testing_support::LiveGame;
+using testing_support::RandomPlayer;
+
+namespace {
+
+// Events per seed; GARAGE_RANDOM_PLAY_EVENTS asks for more or fewer when hunting.
+constexpr int kEvents = 5000;
+// How often the back button is asked to lead home.
+constexpr int kHomeEvery = 400;
+
+int EventsPerSeed() {
+    const char* text = std::getenv("GARAGE_RANDOM_PLAY_EVENTS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : kEvents;
+}
+
+std::filesystem::path ScriptFile(uint64_t seed) {
+    return std::filesystem::path(GARAGE_BINARY_DIR) / "random-play" / ("seed-" + std::to_string(seed) + ".script");
+}
+
+// A sanitizer report ends the process before any assertion can print the script: it is on disk, and this says where.
+std::string g_scriptOnDisk;
+void TellWhereTheScriptIs() {
+    std::cerr << "\nThe script up to this crash is " << g_scriptOnDisk << "\n";
+}
+
+// Why the run failed, the command that replays it, and the script itself.
+std::string Failure(LiveGame& game, const std::string& what) {
+    return what + "\nReplay it with:\n  " + game.ReplayCommand() + "\n--- " + game.ScriptFile().string() + "\n" +
+           game.Script();
+}
+
+class RandomPlay : public ::testing::TestWithParam<uint64_t> {
+protected:
+    RandomPlay() { engine::Log::SetConsoleEnabled(false); }
+    ~RandomPlay() override { engine::Log::SetConsoleEnabled(true); }
+
+    // The back button as the home way out; false (with the failure recorded) when it is not.
+    bool CheckHome(LiveGame& game, RandomPlayer& player) {
+        game.Note("Home: the back button, twice in a row, at most two times");
+        BackHome::Result home = BackHome::Go(game);
+        auto& coverage = player.Coverage();
+        ++coverage.homeChecks;
+        if (home.blocked) ++coverage.homeBlocked;
+        if (home.reached) ++coverage.homeByDoubleBacks[home.doubleBacks];
+        if (home.blocked || home.reached) return true;
+        ADD_FAILURE() << Failure(game, "The back button did not lead home: " + home.failure);
+        return false;
+    }
+};
+
+// Random taps, drags and holds over the whole screen and on whatever it shows, the back key and the back button,
+// pauses, and the parents' answers to some digit tasks, from the first frame of the start-up on. The game must
+// never throw, and from wherever it stands the back button leads to the main menu within two double-backs.
+TEST_P(RandomPlay, SurvivesAndTheBackButtonAlwaysLeadsHome) {
+    uint64_t seed = GetParam();
+    LiveGame game(seed, ScriptFile(seed));
+    g_scriptOnDisk = game.ScriptFile().string();
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(&TellWhereTheScriptIs);
+#endif
+    RandomPlayer player(game);
+    int events = EventsPerSeed();
+    for (int i = 1; i <= events; ++i) {
+        std::string problem = player.Play();
+        if (!problem.empty()) {
+            FAIL() << Failure(game, "A command built from the live screen was refused: " + problem);
+        }
+        if (game.ExceptionCount() > 0) {
+            game.Do("expect-no-log Exception in");
+            FAIL() << Failure(game, "The game threw: " + game.Exceptions().front());
+        }
+        if (i % kHomeEvery == 0 && !CheckHome(game, player)) return;
+    }
+    if (!CheckHome(game, player)) return;
+    std::cout << "Random play, seed " << seed << ": " << events << " events, " << game.Commands() << " commands, "
+              << game.Engine().GameTime() << " s of game time, " << game.ErrorCount() << " error lines\n"
+              << player.Coverage().Report() << "\n";
+    for (const std::string& line : game.Errors()) std::cout << "error line: " << line << "\n";
+}
+
+// A log line as the executable writes it to standard error when that is not a terminal.
+std::string AsWritten(const engine::LogLine& line) {
+    switch (line.level) {
+        case engine::LogLevel::Warning:
+            return "warning: " + line.text;
+        case engine::LogLevel::Error:
+            return "error: " + line.text;
+        default:
+            return line.text;
+    }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// What a failing seed prints is only worth having if the executable, given it, plays the very same game: the same
+// log, the same analytics and the same stored preferences.
+TEST(RandomPlayScript, ReplaysTheSameGameInTheExecutable) {
+    ::setenv("GARAGE_ANALYTICS_KEY", "random-play", 1);
+    constexpr uint64_t kSeed = 11;
+    std::vector<std::string> played;
+    testing_support::TempDir replay;
+    {
+        engine::Log::SetConsoleEnabled(false);
+        LiveGame game(kSeed, replay / "played.script");
+        game.OnLogLine = [&played](const engine::LogLine& line) { played.push_back(AsWritten(line)); };
+        RandomPlayer player(game);
+        for (int i = 0; i < 400; ++i) ASSERT_EQ(player.Play(), "");
+        BackHome::Go(game);
+        game.Do("wait 1");
+        // As the executable does at the end of its script.
+        game.Engine().Quit();
+        engine::Log::SetConsoleEnabled(true);
+        std::filesystem::copy(game.DataFolder(), replay / "played");
+        EXPECT_GE(player.Coverage().visitsStarted, 2) << player.Coverage().Report();
+    }
+    testing_support::GameRun run =
+        testing_support::RunGame({"--script", (replay / "played.script").string(), "--seed", std::to_string(kSeed),
+                                  "--clock", (replay / "clock.json").string()},
+                                 replay / "replayed");
+    ASSERT_EQ(run.status, 0) << run.errors;
+
+    std::vector<std::string> replayed = Lines(run.errors);
+    ASSERT_FALSE(played.empty());
+    auto from = std::find(replayed.begin(), replayed.end(), played.front());
+    ASSERT_GE(replayed.end() - from, static_cast<long>(played.size())) << run.errors;
+    EXPECT_EQ(std::vector<std::string>(from, from + static_cast<long>(played.size())), played);
+    EXPECT_EQ(replay.Read("replayed/analytics.jsonl"), replay.Read("played/analytics.jsonl"));
+    EXPECT_EQ(replay.Read("replayed/prefs.json"), replay.Read("played/prefs.json"));
+    EXPECT_NE(replay.Read("played/analytics.jsonl").find("EkranPobedi_Global"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<uint64_t>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "support/LiveUi.h"
+
+#include <array>
+#include <sstream>
+
+#include "engine/Core/Engine.h"
+#include "engine/Input/PointerTargets.h"
+#include "engine/Input/UiInput.h"
+#include "engine/Physics/Collider2D.h"
+#include "engine/Render/Screen.h"
+#include "engine/Ui/Selectable.h"
+#include "engine/Ui/Text.h"
+
+namespace testing_support {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr std::array<const char*, 10> kDigitWords = {"zero", "one", "two",   "three", "four",
+                                                     "five", "six", "seven", "eight", "nine"};
+
+bool IsUnder(const GameObject* go, const GameObject& ancestor) {
+    for (const engine::Transform* t = go ? &go->GetTransform() : nullptr; t; t = t->Parent()) {
+        if (&t->GetGameObject() == &ancestor) return true;
+    }
+    return false;
+}
+
+// One walk over the live objects, sorting what it meets into the lists.
+class Walker {
+public:
+    Walker(engine::GameDriver& driver, LiveUi& out)
+        : _driver(driver), _engine(driver.GetEngine()), _out(out), _screen(engine::Screen::Of(_engine)) {
+        auto* ui = _engine.Find<engine::UiInput>();
+        _sink = ui ? ui->sink : nullptr;
+    }
+
+    void Visit(GameObject& go) {
+        if (!go.ActiveInHierarchy() || go.IsPendingDestroy()) return;
+        Control(go);
+        Colliders(go);
+        if (const auto* text = go.GetComponent<engine::Text>(); text && !LiveUi::DigitWords(text->GetText()).empty())
+            _tasks.push_back(&go);
+        for (engine::Transform* child : go.GetTransform().Children()) Visit(child->GetGameObject());
+    }
+
+    // Digit tasks are answered once every control is known.
+    void Tasks() {
+        for (GameObject* go : _tasks) {
+            if (!_driver.IsVisible(*go)) continue;
+            const std::string& words = go->GetComponent<engine::Text>()->GetText();
+            _out.digitTasks.push_back({go, words, Answer(*go, LiveUi::DigitWords(words))});
+        }
+    }
+
+private:
+    bool OnScreen(Vec2 p) const {
+        return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(_screen.PixelWidth()) &&
+               p.y <= static_cast<float>(_screen.PixelHeight());
+    }
+
+    GameObject* TopmostUi(Vec2 p) const {
+        if (!_sink) return nullptr;
+        for (const auto& hit : _sink->RaycastAll(p)) {
+            if (GameObject* go = hit.Get()) return go;
+        }
+        return nullptr;
+    }
+
+    void Control(GameObject& go) {
+        const auto* control = go.GetComponent<engine::Selectable>();
+        if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable() || !_driver.IsVisible(go)) return;
+        Vec2 p = _driver.ScreenPointOf(go);
+        if (OnScreen(p) && IsUnder(TopmostUi(p), go)) _out.controls.push_back({&go, p});
+    }
+
+    void Colliders(GameObject& go) {
+        for (const engine::Collider2D* c : go.GetComponents<engine::Collider2D>()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            Vec2 p = _driver.WorldToScreen(c->Bounds().Center);
+            if (!OnScreen(p)) continue;
+            _out.colliders.push_back({&go, p});
+            if (engine::TopmostPointerTarget(_engine, p) == &go && !TopmostUi(p)) {
+                if (_out.pointerTargets.empty() || _out.pointerTargets.back().object != &go)
+                    _out.pointerTargets.push_back({&go, p});
+            }
+        }
+    }
+
+    // The controls labelled with each digit, searched from the task's panel outwards.
+    std::vector<LiveUi::Spot> Answer(GameObject& text, const std::vector<int>& digits) const {
+        for (engine::Transform* t = text.GetTransform().Parent(); t; t = t->Parent()) {
+            std::vector<LiveUi::Spot> answer;
+            for (int digit : digits) {
+                if (const LiveUi::Spot* spot = Labelled(t->GetGameObject(), std::to_string(digit)))
+                    answer.push_back(*spot);
+            }
+            if (answer.size() == digits.size()) return answer;
+        }
+        return {};
+    }
+
+    const LiveUi::Spot* Labelled(const GameObject& panel, const std::string& label) const {
+        for (const LiveUi::Spot& spot : _out.controls) {
+            const auto* text = spot.object->GetComponentInChildren<engine::Text>();
+            if (text && text->GetText() == label && IsUnder(spot.object, panel)) return &spot;
+        }
+        return nullptr;
+    }
+
+    engine::GameDriver& _driver;
+    engine::Engine& _engine;
+    LiveUi& _out;
+    engine::Screen& _screen;
+    engine::UiInputSink* _sink = nullptr;
+    std::vector<GameObject*> _tasks;
+};
+
+}  // namespace
+
+LiveUi LiveUi::Scan(engine::GameDriver& driver) {
+    LiveUi out;
+    driver.GetEngine().MakeCurrent();
+    Walker walker(driver, out);
+    for (engine::Scene* scene : driver.GetEngine().LiveScenes()) {
+        for (GameObject* root : scene->Roots()) walker.Visit(*root);
+    }
+    walker.Tasks();
+    return out;
+}
+
+std::vector<int> LiveUi::DigitWords(const std::string& text) {
+    std::vector<int> digits;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        int digit = -1;
+        for (size_t i = 0; i < kDigitWords.size(); ++i) {
+            if (word == kDigitWords[i]) digit = static_cast<int>(i);
+        }
+        if (digit < 0) return {};
+        digits.push_back(digit);
+    }
+    return digits;
+}
+
+}  // namespace testing_support
