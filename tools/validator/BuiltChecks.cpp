@@ -123,10 +123,12 @@ void AssetValidator::CheckBuilt(engine::GameObject& root) {
 
 void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
     for (const char* name : kCarTemplates) {
-        engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform());
-        if (!car) continue;
-        CheckBuilt(*car);
-        for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+        Guarded("car template \"" + std::string(name) + "\"", [&] {
+            engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform());
+            if (!car) return;
+            CheckBuilt(*car);
+            for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+        });
     }
 }
 

@@ -181,6 +181,24 @@ TEST_F(ScriptRun, HoldAtPressesAPointAndKeepsTheFingerStill) {
     EXPECT_EQ(log.Count("tapped"), 1);
 }
 
+// A headless run keeps, of all its log lines, only the first that holds each text its script expects or forbids,
+// so its memory stays flat over thousands of visits while every expectation is still answered.
+TEST_F(ScriptRun, ACaptureOfTheExpectedTextsKeepsOneLineForEach) {
+    std::string error;
+    auto script = Script::Parse(
+        "tap Root/Button\ntap Root/Button\nexpect-log tapped 2\nexpect-no-log tapped 3\n"
+        "expect-log tapped\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    LogCapture expected({"tapped 2", "tapped 3", "tapped"});
+    for (int i = 0; i < 1000; ++i) Log::Info("a line nobody expects");
+    EXPECT_TRUE(ScriptRunner(driver, expected).Run(*script).ok);
+    EXPECT_EQ(expected.Texts(), (std::vector<std::string>{"tapped 1", "tapped 2"}));
+    EXPECT_FALSE(ScriptRunner(driver, expected)
+                     .Run(*Script::Parse("tap Root/Button\nexpect-no-log tapped 3\n", "t.txt", error))
+                     .ok);
+}
+
 TEST_F(ScriptRun, ScreenshotGoesThroughTheHookOrIsReportedMissing) {
     EXPECT_TRUE(Run("screenshot a.png").ok);
     EXPECT_TRUE(log.Contains("screenshot is not available"));

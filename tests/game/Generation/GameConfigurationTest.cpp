@@ -72,6 +72,11 @@ protected:
         });
         RegisterTruck("Car_NoTargets",
                       [](EntityBaseModel& car) { Component<EScanningBrokenItemListComponent>(car).Parts.clear(); });
+        RegisterTruck("Car_NothingBroken",
+                      [](EntityBaseModel& car) { Component<EScanningBrokenItemListComponent>(car).CountBroken = 0; });
+        RegisterTruck("Car_NoBodyKit", [](EntityBaseModel& car) {
+            Component<ECustomizationObjectsComponent>(car).CustomizationObjects.clear();
+        });
         RegisterTruck("Car_TwoBumpers", [](EntityBaseModel& car) {
             auto& kit = Component<ECustomizationObjectsComponent>(car);
             kit.CustomizationObjects.push_back(kit.CustomizationObjects[0]);
@@ -236,6 +241,14 @@ TEST_F(GameConfigurationLoad, RejectsEachBrokenRuleNamingFileFieldAndRule) {
         {"EntityConfig.json",
          truckTemplate("Car_NoTargets"),
          {"Car template \"Car_NoTargets\": EScanningBrokenItemListComponent.Parts: the car has no scanning target"}},
+        {"EntityConfig.json",
+         truckTemplate("Car_NothingBroken"),
+         {"Car template \"Car_NothingBroken\": EScanningBrokenItemListComponent.CountBroken: 0; the scanning stage "
+          "needs at least one broken part to find"}},
+        {"EntityConfig.json",
+         truckTemplate("Car_NoBodyKit"),
+         {"Car template \"Car_NoBodyKit\": ECustomizationObjectsComponent.CustomizationObjects: no body-kit piece; "
+          "the scanning stage's kit fade ends only through one"}},
         {"EntityConfig.json",
          truckTemplate("Car_TwoBumpers"),
          {"Car template \"Car_TwoBumpers\": ECustomizationObjectsComponent.CustomizationObjects: the body-kit piece "

@@ -127,6 +127,7 @@ TEST_F(EventTables, LoopingIdlesRestartOnlyWhenTheirOwnRowSaysSo) {
 }
 
 // Any completion logs "Complete" and freezes the bolt on Twist's first pose: at time scale 0 it never completes.
+// That pose shows no bolt, so a flown bolt's holder leaves nothing on the wheel; a played Twist shows the bolt.
 TEST_F(EventTables, ABoltFreezesOnTwist) {
     WorldRig bolt = World("Bolts");
     WithTable<Bolts_SkeletonDataEvents>(bolt);
@@ -136,7 +137,11 @@ TEST_F(EventTables, ABoltFreezesOnTwist) {
     EXPECT_FLOAT_EQ(bolt.Current().TimeScale(), 0);
     StepSeconds(2);
     EXPECT_FLOAT_EQ(bolt.Current().TrackTime(), 0);
+    EXPECT_EQ(bolt.Shows("bolt"), "-");
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Complete"}));
+    bolt.launcher->PlayAnimations("Twist", false, 1);
+    Step();
+    EXPECT_EQ(bolt.Shows("bolt"), "spine_bolt");
 }
 
 TEST_F(EventTables, AnInsectDiesOneOfTwoWaysByTheDraw) {

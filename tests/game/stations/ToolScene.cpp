@@ -17,9 +17,9 @@ namespace stations_test {
 
 ToolScene::ToolScene() = default;
 
-void ToolScene::Build() {
+void ToolScene::Build(const Stations& stations) {
     Audio::Of(Engine()).Clips().SetAssetRoot(GARAGE_SOURCE_ASSETS);
-    Engine().Scenes().Register(1, "GameScene", [this](engine::Engine& e, Scene&) {
+    Engine().Scenes().Register(1, "GameScene", [this, stations](engine::Engine& e, Scene&) {
         GameObject& camera = e.CreateGameObject("Main Camera");
         camera.GetTransform().SetPosition({0, 0, -10});
         camera.AddComponent<Camera>().SetOrthographicSize(GameResolutionScaler::MinCamSize);
@@ -34,6 +34,10 @@ void ToolScene::Build() {
         AddUiButton(e, "Button", AddScreenCanvas(e, ui), UiRect::Anchored({0, 1}, {150, -150}, {200, 200}), "");
         auto& module = e.CreateGameObject("Tools").AddComponent<testing_support::ToolModule>();
         _module = &module;
+        if (stations) {
+            stations(e, module);
+            return;
+        }
         auto& f = module.AddStage(e, "Foam");
         foam.emplace(BuildFoamPistolTools(e, f.GetTransform(), f.Provider()));
         auto& a = module.AddStage(e, "AirGun");

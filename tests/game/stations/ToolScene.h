@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,12 @@ namespace stations_test {
 // audio system and no car. Frames are 0.02 s; the handle gestures go through the game driver.
 class ToolScene : public testing_support::HeadlessEngine {
 protected:
+    using Stations = std::function<void(engine::Engine&, testing_support::ToolModule&)>;
+
     ToolScene();
 
-    void Build();
+    // `stations` fills the module in place of the four tool sets.
+    void Build(const Stations& stations = {});
 
     testing_support::ToolModule& Module() const { return *_module.Get(); }
     game::AudioSystemProvider& Audio() const { return *_audio.Get(); }

@@ -1,6 +1,7 @@
 #include "game/stations/tools/SubBrushRotateComponent.h"
 
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
+#include "game/stations/tools/BrushFrames.h"
 
 namespace game {
 
@@ -27,16 +28,11 @@ void SubBrushRotateComponent::RotateMin() {
 
 void SubBrushRotateComponent::RotateBrush() {
     _sequence.Kill();
-    _sequence = engine::Sequence::Create(*this)
-                    .AppendInterval(_brushSpeed)
-                    .AppendCallback([this] { Step(); })
-                    .SetLoops(-1, engine::LoopType::Restart);
+    _sequence = BrushFrames::Loop(*this, _brushSpeed, [this] { Step(); });
 }
 
 void SubBrushRotateComponent::Step() {
-    if (_brushSprites.empty()) return;
-    _brushRotate = (_brushRotate + 1) % static_cast<int>(_brushSprites.size());
-    if (engine::SpriteRenderer* head = _brushRender.Get()) head->SetSprite(_brushSprites[_brushRotate]);
+    BrushFrames::Next(_brushRotate, _brushSprites, _brushRender.Get());
 }
 
 void SubBrushRotateComponent::Clear() {

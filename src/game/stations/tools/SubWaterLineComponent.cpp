@@ -5,6 +5,7 @@
 #include "engine/Tween/Tween.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/s_SkeletonData.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
+#include "game/stations/tools/JetLine.h"
 
 namespace game {
 
@@ -13,15 +14,6 @@ namespace {
 using Splash = SpineCustom::Enum::s_SkeletonData;
 
 constexpr float kShrink = 0.1f;
-
-// Points 1 to n - 1 evenly from the nozzle to the end, all on the nozzle when the jet has no length.
-void SetPoints(engine::LineRenderer& line, engine::Vec3 from, engine::Vec3 to, bool collapsed) {
-    int n = line.PositionCount();
-    for (int i = 1; i < n; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        line.SetPosition(i, collapsed ? from : from + (to - from) * t);
-    }
-}
 
 }  // namespace
 
@@ -83,13 +75,13 @@ void SubWaterLineComponent::SetWaterDistance(float distance) {
     if (!jet || jet->PositionCount() == 0) return;
     engine::Vec3 nozzle = jet->GetPosition(0);
     engine::Vec3 end{0, distance, 1};
-    bool collapsed = (end - nozzle).Length() <= 0.00001f;
     if (_waterMaterial) {
         engine::Vec4 st = _waterMaterial->GetVector("_MainTex_ST");
         st.x = distance > 6 ? distance / 3 : 2;
         _waterMaterial->SetVector("_MainTex_ST", st);
     }
-    SetPoints(*jet, nozzle, end, collapsed);
+    int count = jet->PositionCount();
+    JetLine::Lay(*jet, nozzle, JetLine::Step(nozzle, end, count), count);
     if (engine::LineRenderer* mask = _mask.Get()) mask->SetPositions(jet->GetPositions());
 }
 

@@ -1,12 +1,10 @@
 #include "game/stations/tools/SubWaterPistolComponent.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/Core/GameObject.h"
 #include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/stations/tools/PartContext.h"
+#include "game/stations/tools/ToolAim.h"
 
 namespace game {
 
@@ -109,9 +107,7 @@ void SubWaterPistolComponent::SearchAngle() {
     engine::Transform* body = _waterPistolTrans.Get();
     BubblePistolCollider* spray = _pistolCollider.Get();
     if (!body || !spray) return;
-    engine::Vec3 to = spray->GetTransform().Position() - body->Position();
-    float angle = std::atan2(to.y, to.x) * 180.0f / std::numbers::pi_v<float> - 90.0f;
-    body->SetEulerAngles({0, 0, angle});
+    body->SetEulerAngles({0, 0, ToolAim::UpAt(body->Position(), spray->GetTransform().Position())});
 }
 
 void SubWaterPistolComponent::SetSpray(bool enable) {

@@ -4,6 +4,7 @@
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/stations/tools/SubPistolDragComponent.h"
 #include "game/stations/tools/SubWaterPistolComponent.h"
+#include "game/stations/tools/TutorKitRules.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ std::vector<std::string> CheckToolSets(engine::GameObject& root) {
         if (!problem.empty())
             problems.push_back(pistol->GetGameObject().Path() + ": SubWaterPistolComponent: " + problem);
     }
+    for (std::string& problem : CheckTutorKits(root)) problems.push_back(std::move(problem));
     return problems;
 }
 

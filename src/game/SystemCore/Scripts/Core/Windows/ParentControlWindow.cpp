@@ -1,8 +1,12 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "engine/Core/Engine.h"
+#include "engine/Core/Format.h"
+#include "engine/Core/Log.h"
 #include "engine/Services/Broadcaster.h"
 #include "engine/Services/Random.h"
 #include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
@@ -35,7 +39,46 @@ void ParentControlWindow::OpenWindow() {
     if (auto* player = Tolmar::Timer::TimerAudio::Instance().Get()) {
         player->PlayVoice(Tolmar::Timer::TimerClipName::onlyForParent);
     }
+    if (_refusal.IsRefusing(Now())) {
+        ShowWaiting(true);
+        return;
+    }
+    ShowWaiting(false);
     DrawTask();
+}
+
+double ParentControlWindow::RefusalRemaining() const {
+    return _refusal.Remaining(Now());
+}
+
+void ParentControlWindow::Update() {
+    if (!_waiting) return;
+    double remaining = _refusal.Remaining(Now());
+    if (remaining <= 0) {
+        ShowWaiting(false);
+        DrawTask();
+        return;
+    }
+    int seconds = static_cast<int>(std::ceil(remaining));
+    if (seconds == _shownSeconds) return;
+    _shownSeconds = seconds;
+    if (engine::Text* task = _taskText.Get()) task->SetText(engine::Format(WaitText, seconds));
+}
+
+// While waiting the task title is hidden and the cells are dimmed and take no taps; the close control works.
+void ParentControlWindow::ShowWaiting(bool waiting) {
+    _waiting = waiting;
+    _shownSeconds = 0;
+    if (engine::GameObject* title = _taskTitle.Get()) title->SetActive(!waiting);
+    if (engine::CanvasGroup* cells = _cells.Get()) {
+        cells->SetAlpha(waiting ? WaitingCellsAlpha : 1.0f);
+        cells->SetInteractable(!waiting);
+    }
+    if (waiting) Update();
+}
+
+double ParentControlWindow::Now() const {
+    return GetEngine().UnscaledTime();
 }
 
 void ParentControlWindow::DrawTask() {
@@ -50,6 +93,8 @@ void ParentControlWindow::DrawTask() {
 }
 
 void ParentControlWindow::ClickOnAnswer(int cellNumber) {
+    // A tap that reaches a cell while the gate waits counts for nothing, not even a click.
+    if (_waiting) return;
     if (_firstAnswerValue == 0) {
         _firstAnswerValue = cellNumber;
         if (engine::Text* label = _ferstInputLabelText.Get()) label->SetText(std::to_string(cellNumber));
@@ -60,14 +105,21 @@ void ParentControlWindow::ClickOnAnswer(int cellNumber) {
         if (passed) {
             ParentSuccessfully();
         } else {
-            CloseWindow();
+            WrongAnswer();
         }
     }
     if (auto* player = Tolmar::Timer::TimerAudio::Instance().Get())
         player->PlaySound(Tolmar::Timer::TimerClipName::click);
 }
 
+void ParentControlWindow::WrongAnswer() {
+    double delay = _refusal.Refuse(Now());
+    engine::Log::Info(engine::Format("Parental gate: wrong answer; it takes answers again in {0} s", delay));
+    CloseWindow();
+}
+
 void ParentControlWindow::ParentSuccessfully() {
+    _refusal.Reset();
     TimerFacade* facade = TimerFacade::Instance().Get();
     // An authorisation given while the timer blocks lifts the block and opens the timer window by itself; handing
     // the answer over as well would toggle that window shut again.
@@ -87,6 +139,7 @@ void ParentControlWindow::CloseWindow() {
     if (engine::Image* darker = _darker.Get()) darker->SetEnabled(false);
     if (engine::GameObject* window = _parentControlWindow.Get()) window->SetActive(false);
     _parentControlWindowIsActive = false;
+    ShowWaiting(false);
     if (Windows().GetCurrentScreen() == WindowScreenType::MainWindow) {
         Windows().GetWindow<ShieldInfoWindow>().EnableShield();
     }

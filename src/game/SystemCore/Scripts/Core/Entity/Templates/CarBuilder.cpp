@@ -18,6 +18,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ namespace {
 
 // The car skeleton every car type shares; its skin categories Car_1 to Car_5 hold each car type's colours.
 constexpr const char* kCarSkeleton = "Car_1";
+constexpr float kTargetsDepth = 10;
 // The colour a template wears until the generation dresses it.
 constexpr const char* kSceneColour = "yellow";
 
@@ -91,6 +93,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildWheelGroups();
     BuildEffects();
     RegisterComponents();
+    BuildWheelCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     return *_root;
 }
@@ -139,12 +142,13 @@ void CarBuilder::BuildSkeleton() {
     _groups->SpineModel = rig.Object;
 }
 
-std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group) {
+std::vector<EChangeDefaultItem> CarBuilder::BuildParts(engine::Transform& view, EParentElementModel* group,
+                                                       engine::Vec3 offset) {
     std::vector<EChangeDefaultItem> items;
     for (const PartLayout& part : PartLayouts()) {
         std::string name = engine::EnumName(part.item);
         engine::SpriteRenderer& renderer =
-            Sprite(name, view, _layout.On(part.x, part.y), PartSprite(_layout, part), part.order);
+            Sprite(name, view, _layout.On(part.x, part.y) + offset, PartSprite(_layout, part), part.order);
         EChangeDefaultItem item;
         item.TypeSelectModule = part.stations;
         item.ItemType = part.item;
@@ -182,9 +186,10 @@ void CarBuilder::BuildOverlays(engine::Transform& view) {
 }
 
 // Each target sits on its part; its broken mark and its found-part object stay hidden until the scanning needs
-// them.
+// them. The targets stand 10 units behind the car: the scanner, at depth 0, reaches 10.1 units, so it finds a
+// target from about 1.4 units away in the plane of the screen.
 void CarBuilder::BuildTargets(engine::Transform& view) {
-    engine::GameObject& targets = Object("Targets", view);
+    engine::GameObject& targets = Object("Targets", view, {0, 0, kTargetsDepth});
     for (const CarLayout::Target& wanted : _layout.Targets) {
         const EChangeDefaultItem* part = nullptr;
         for (const EChangeDefaultItem& item : _looks->DefaultElement.DefaultItems) {

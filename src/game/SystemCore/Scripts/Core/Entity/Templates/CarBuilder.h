@@ -47,9 +47,10 @@ private:
                                bool active = true);
     engine::SpriteRenderer& Sprite(const std::string& name, engine::Transform& parent, engine::Vec3 at,
                                    const std::string& sprite, int order);
-    // The parts of one view under `view`, in the same order in every view; with `group`, each part also becomes
-    // one of the group's child elements.
-    std::vector<EChangeDefaultItem> BuildParts(engine::Transform& view, EParentElementModel* group);
+    // The parts of one view under `view` (moved by `offset`), in the same order in every view; with `group`, each
+    // part also becomes one of the group's child elements.
+    std::vector<EChangeDefaultItem> BuildParts(engine::Transform& view, EParentElementModel* group,
+                                               engine::Vec3 offset = {});
     void AddComponents();
     void BuildSkeleton();
     void BuildDefaultView();

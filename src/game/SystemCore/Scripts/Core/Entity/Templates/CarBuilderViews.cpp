@@ -11,6 +11,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarBuilder.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
 
@@ -77,12 +78,19 @@ void CarBuilder::BuildStationViews() {
         view.Type = station;
         view.Model.ParentObject = &object;
         view.Frame = &object.GetTransform();
+        // The wheel stations move and scale their view's Frame apart from the view: it rests 2.5 to the left and
+        // holds the parts, which still cover the car's own.
+        engine::Vec3 offset;
+        if (station == ModuleType::RemoveModule || station == ModuleType::InflatingModule) {
+            view.Frame = &Object("Frame", object.GetTransform(), {-2.5f, 0, 0}).GetTransform();
+            offset = {2.5f, 0, 0};
+        }
         EParentElementModel* group = nullptr;
         if (station == ModuleType::WindShieldModule) group = &_groups->WindShieldModelElement;
         if (station == ModuleType::WashRadiatorModule) group = &_groups->RadiatorModelElement;
         if (station == ModuleType::EngineModule) group = &_groups->EngineModelElement;
         if (group) group->ParentObject = &object;
-        view.Model.DefaultItems = BuildParts(object.GetTransform(), group);
+        view.Model.DefaultItems = BuildParts(*view.Frame.Get(), group, offset);
         if (station == ModuleType::WindShieldModule) {
             _setter->_washWindowCorpus =
                 &Sprite("WashCorpus", object.GetTransform(), {0, 0, 0.1f}, _layout.Sprite("yellow_wash"), 9);
@@ -138,9 +146,9 @@ void CarBuilder::BuildScanningGroup() {
 
 // The wheel station's groups: where the jack goes, and the wheels that come off.
 void CarBuilder::BuildWheelGroups() {
-    engine::GameObject& jack = Object("TargetJackModelElement", _root->GetTransform(), {}, false);
+    engine::GameObject& jack = Object("TargetJackModelElement", _root->GetTransform(), JackPointOf(_layout), false);
     _groups->TargetJackModelElement.ParentObject = &jack;
-    auto& spot = Sprite("JackSpot", jack.GetTransform(), _layout.On(0, -0.6f), "car_jack_target", 14);
+    auto& spot = Sprite("JackSpot", jack.GetTransform(), {}, "car_jack_target", 14);
     _groups->TargetJackModelElement.ChildElements.push_back({0, &spot.GetGameObject()});
     engine::GameObject& wheels = Object("RemovableWheelModelElement", _root->GetTransform(), {}, false);
     _groups->RemovableWheelModelElement.ParentObject = &wheels;

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Driver/GameDriver.h"
+#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
+#include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
+#include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/stations/mechanical/wheel/InstallationJackComponent.h"
+#include "game/stations/mechanical/wheel/JackStepBuilder.h"
+#include "game/stations/mechanical/wheel/RemovableWheelComponent.h"
+#include "game/stations/mechanical/wheel/SubBGFadeComponent.h"
+#include "game/stations/mechanical/wheel/SubBoltFlyComponent.h"
+#include "game/stations/mechanical/wheel/SubDraggableJackComponent.h"
+#include "game/stations/mechanical/wheel/SubDraggableWrenchComponent.h"
+#include "game/stations/mechanical/wheel/SubJackEndMoveComponent.h"
+#include "game/stations/mechanical/wheel/SubJackPulsarComponent.h"
+#include "game/stations/mechanical/wheel/SubJackUpComponent.h"
+#include "game/stations/mechanical/wheel/SubMoveJackComponent.h"
+#include "game/stations/mechanical/wheel/SubTapToPumpJackComponent.h"
+#include "game/stations/mechanical/wheel/SubWheelAnimationJackComponent.h"
+#include "game/stations/mechanical/wheel/WrenchStepBuilder.h"
+#include "support/HeadlessEngine.h"
+
+namespace testing_support {
+
+// A stage that stands in for the wheel station: initialised with the car, it shows the car's default view and the
+// wheel-station view (its Frame at scale 0, the car's look repeated in it), then runs the jack step and the wrench
+// step that it holds, in that order, each started as the station starts it. It counts CompleteComponents.
+class WheelTestModule : public game::AbstractModuleModel {
+public:
+    engine::WeakRef<game::InstallationJackComponent> Jack;
+    engine::WeakRef<game::RemovableWheelComponent> Wrench;
+
+    int Completions = 0;
+    bool Finished = false;
+
+    void Initialized(game::AbstractEntityModel* model, game::AbstarctSystemProvider* system) override;
+    void NextModule() override { Finished = true; }
+    void Complete() override {}
+    void CompleteComponents() override;
+    void ClearModule() override;
+
+private:
+    void PrepareView();
+};
+
+// What the scene holds.
+struct WheelSceneOptions {
+    bool WithJack = true;
+    bool WithWrench = true;
+    game::JackStepLayout Jack;
+    game::WrenchStepLayout Wrench;
+    game::JackCopyLayout Copy;
+
+    static WheelSceneOptions JackOnly() {
+        WheelSceneOptions options;
+        options.WithWrench = false;
+        return options;
+    }
+    static WheelSceneOptions WrenchOnly() {
+        WheelSceneOptions options;
+        options.WithJack = false;
+        return options;
+    }
+};
+
+// The real game scene with the test stage, "WheelTest" under ModuleSystem, as its only stage in place of the
+// visit's own, holding the steps the wheel station's builders make, a shared dimmer and a jack copy. StartVisit
+// starts a visit with the real car of a type; the stage then starts at once. Frames are 0.02 s; gestures go through
+// the game driver.
+class WheelStationScene : public HeadlessEngine {
+protected:
+    void Build(const WheelSceneOptions& options = {});
+    // The visit's first stage is the test stage: it starts with the car.
+    void StartVisit(game::EntitySelectType type = game::EntitySelectType::PassengerCar);
+
+    WheelTestModule& Module() const { return *_module.Get(); }
+    game::EntityBaseModel& Car() const;
+    template <class T>
+    T& CarPart() const {
+        return *Car().GetEntityComponent<T>();
+    }
+    game::AudioSystemProvider& Audio() const;
+    // Frames stepped until `done` holds (the frame that made it hold counted); -1 after `maxSeconds`.
+    int FramesUntil(const std::function<bool()>& done, double maxSeconds);
+    double Now() { return Engine().GameTime(); }
+    // Stores a first-time voice flag as already heard.
+    void Heard(const char* flag);
+    // Clips started on the voice source so far.
+    std::vector<std::string> VoiceClips() const;
+
+    // The station's gestures, through the game driver. DragJackUnderCar presses the jack's grip, moves the finger
+    // left past the car and holds it there until the jack is in place (false if it never is), then lifts it.
+    bool DragJackUnderCar();
+    // One tap on the pump arm.
+    void TapPump();
+    // Presses the wrench's grip and sweeps the finger once counter-clockwise around the bolt, one step a frame, then
+    // lifts it.
+    void TurnWrench();
+
+    std::optional<game::JackStep> jack;
+    std::optional<game::WrenchStep> wrench;
+    std::optional<game::JackPicture> copy;
+    std::unique_ptr<engine::GameDriver> driver;
+
+private:
+    engine::WeakRef<WheelTestModule> _module;
+    engine::WeakRef<game::AudioSystemProvider> _audio;
+};
+
+}  // namespace testing_support
