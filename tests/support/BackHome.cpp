@@ -8,6 +8,8 @@ namespace testing_support {
 namespace {
 
 constexpr double kLook = 0.2;
+// The time a double-back takes to its second tap.
+constexpr double kCutShort = 0.34;
 // The end-of-visit curtain takes a little over a second; the car goes when it is down.
 constexpr double kCurtainLimit = 10;
 
@@ -27,10 +29,12 @@ const LiveUi::Spot* BackHome::Find(const LiveUi& ui) {
     return nullptr;
 }
 
-void BackHome::DoubleBack(LiveGame& game) {
+bool BackHome::DoubleBack(LiveGame& game) {
     game.Do(std::string("tap ") + kBackButton);
     game.Do("wait 0.3");
+    if (!Find(LiveUi::Scan(game.Driver()))) return false;
     game.Do(std::string("tap ") + kBackButton);
+    return true;
 }
 
 BackHome::Result BackHome::Go(LiveGame& game, int maxDoubleBacks, double patience) {
@@ -51,15 +55,21 @@ BackHome::Result BackHome::Go(LiveGame& game, int maxDoubleBacks, double patienc
                 result.failure = std::to_string(maxDoubleBacks) + " double-backs left the game at " + state.Describe();
                 return result;
             }
-            DoubleBack(game);
+            bool landed = DoubleBack(game);
+            PlayState after = PlayState::Read(game);
+            if (!landed || (after.visitRunning && !after.visitEnding)) {
+                ++result.cutShort;
+                waited += kCutShort;
+                continue;
+            }
             ++result.doubleBacks;
             WaitForTheEnd(game);
             waited = 0;
             continue;
         }
         if (waited >= patience) {
-            result.failure = "the back button stayed out of reach for " + std::to_string(static_cast<int>(patience)) +
-                             " s at " + state.Describe();
+            result.failure = "no double-back ended the visit for " + std::to_string(static_cast<int>(patience)) +
+                             " s (" + std::to_string(result.cutShort) + " cut short) at " + state.Describe();
             return result;
         }
         game.Do("wait 0.2");

@@ -19,15 +19,19 @@ public:
         bool reached = false;  // the main menu shows
         // The parental timer's block covers the screen, so no button can be reached: nothing was tried.
         bool blocked = false;
+        // Double-backs that ended a visit, and those that did not: the button gone before the second tap, or not
+        // armed by the first.
         int doubleBacks = 0;
+        int cutShort = 0;
         std::string failure;  // why the menu was not reached
     };
 
     // At most `maxDoubleBacks` double-backs; gives up when the back button stays out of reach for `patience`
     // seconds of game time while the menu does not show.
     static Result Go(LiveGame& game, int maxDoubleBacks = 2, double patience = 60);
-    // Two taps on the back button, 0.3 s apart: well within the time one tap keeps it armed.
-    static void DoubleBack(LiveGame& game);
+    // Two taps on the back button, 0.3 s apart: well within the time one tap keeps it armed. The second tap is
+    // left out when the button has gone in between (a stage hides it at set moments); false then.
+    static bool DoubleBack(LiveGame& game);
     // The back button when a tap would reach it; valid as long as the scan's pointers.
     static const LiveUi::Spot* Find(const LiveUi& ui);
 };

@@ -1,6 +1,7 @@
 #include "support/LiveGame.h"
 
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/AppOptions.h"
@@ -21,19 +22,18 @@ namespace {
 // Enough of each kind to show what went wrong without keeping a long run's every line.
 constexpr size_t kKeptLines = 20;
 
-std::string Seconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds);
-    return text;
-}
-
 }  // namespace
 
-LiveGame::LiveGame(uint64_t seed, std::filesystem::path scriptFile) : _seed(seed), _scriptFile(std::move(scriptFile)) {
-    if (!_scriptFile.empty()) {
-        std::filesystem::create_directories(_scriptFile.parent_path());
-        _out.open(_scriptFile, std::ios::trunc);
-    }
+LiveGame::LiveGame(uint64_t seed, std::filesystem::path scriptFile)
+    : _seed(seed), _scriptFile(scriptFile.empty() ? _data / "played.script" : std::move(scriptFile)) {
+    std::filesystem::create_directories(_scriptFile.parent_path());
+    _out.open(_scriptFile, std::ios::trunc);
+    if (!_out) throw std::runtime_error("cannot write " + _scriptFile.string());
+    app::AppOptions options;
+    options.headless = true;
+    options.dataDir = (_data / "data").string();
+    options.seed = seed;
+    if (auto problem = app::UseDataFolder(options)) throw std::runtime_error(*problem);
     std::string error;
     _clock = app::FileClock::Open(_data / "clock.json", error);
     if (!_clock) throw std::runtime_error(error);
@@ -47,10 +47,6 @@ LiveGame::LiveGame(uint64_t seed, std::filesystem::path scriptFile) : _seed(seed
         _clock->SetWall(seconds);
         return true;
     };
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = (_data / "data").string();
-    options.seed = seed;
     app::ConfigureServices(*_engine, options);
     game::StartGame(*_engine);
     Note("The game played in a test with --seed " + std::to_string(seed) + ". Replay it with:");
@@ -64,23 +60,19 @@ LiveGame::~LiveGame() {
 }
 
 std::string LiveGame::ReplayCommand() const {
-    std::string file = _scriptFile.empty() ? "FILE" : _scriptFile.string();
-    return "build/dev/garage --headless --script " + file + " --seed " + std::to_string(_seed) +
+    return "build/dev/garage --headless --script " + _scriptFile.string() + " --seed " + std::to_string(_seed) +
            " --data-dir \"$(mktemp -d)\" --clock \"$(mktemp -u)\"";
 }
 
-void LiveGame::Record(const std::string& line) {
-    _script += line;
-    _script += '\n';
-    if (_out.is_open()) _out << line << std::endl;
+void LiveGame::Record(const std::string& line) { _out << line << std::endl; }
+
+std::string LiveGame::Script() const {
+    std::ifstream in(_scriptFile);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void LiveGame::Note(const std::string& comment) {
     Record("# " + comment);
-}
-
-void LiveGame::Idle(int frames) {
-    Do("wait " + Seconds(frames * static_cast<double>(_engine->FrameTime())));
 }
 
 std::string LiveGame::Do(const std::string& line) {

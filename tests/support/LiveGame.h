@@ -34,7 +34,8 @@ public:
     // The wall clock's start, seconds since 2000-01-01 00:00 UTC (2024-01-01 10:00 UTC); the script sets it first.
     static constexpr double kClockStart = 757418400;
 
-    // `scriptFile`, when given, receives the recorded script line by line.
+    // The recorded script goes to `scriptFile` line by line, or to a file of the game's own temporary folder; it is
+    // not held in memory, so a long run stays flat.
     explicit LiveGame(uint64_t seed, std::filesystem::path scriptFile = {});
     ~LiveGame();
     LiveGame(const LiveGame&) = delete;
@@ -45,13 +46,12 @@ public:
     std::string Do(const std::string& line);
     // A comment line in the recorded script.
     void Note(const std::string& comment);
-    // Steps `frames` frames with no input, recorded as a wait.
-    void Idle(int frames);
 
     engine::Engine& Engine() { return *_engine; }
     engine::GameDriver& Driver() { return *_driver; }
     uint64_t Seed() const { return _seed; }
-    const std::string& Script() const { return _script; }
+    // The recorded script, read back from its file.
+    std::string Script() const;
     int Commands() const { return _commands; }
     const std::filesystem::path& ScriptFile() const { return _scriptFile; }
     // The command line that replays the recorded script.
@@ -85,7 +85,6 @@ private:
     TempDir _data;
     std::filesystem::path _scriptFile;
     std::ofstream _out;
-    std::string _script;
     int _commands = 0;
     engine::LogCapture _log;
     std::vector<std::string> _exceptions;

@@ -7,6 +7,7 @@
 #include "engine/Input/PointerTargets.h"
 #include "engine/Input/UiInput.h"
 #include "engine/Physics/Collider2D.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Render/Screen.h"
 #include "engine/Ui/Selectable.h"
 #include "engine/Ui/Text.h"
@@ -41,6 +42,7 @@ public:
         if (!go.ActiveInHierarchy() || go.IsPendingDestroy()) return;
         Control(go);
         Colliders(go);
+        Drawn(go);
         if (const auto* text = go.GetComponent<engine::Text>(); text && !LiveUi::DigitWords(text->GetText()).empty())
             _tasks.push_back(&go);
         for (engine::Transform* child : go.GetTransform().Children()) Visit(child->GetGameObject());
@@ -81,12 +83,19 @@ private:
             if (!c->IsActiveAndEnabled()) continue;
             Vec2 p = _driver.WorldToScreen(c->Bounds().Center);
             if (!OnScreen(p)) continue;
-            _out.colliders.push_back({&go, p});
+            _out.dropPoints.push_back({&go, p});
             if (engine::TopmostPointerTarget(_engine, p) == &go && !TopmostUi(p)) {
                 if (_out.pointerTargets.empty() || _out.pointerTargets.back().object != &go)
                     _out.pointerTargets.push_back({&go, p});
             }
         }
+    }
+
+    void Drawn(GameObject& go) {
+        const auto* renderer = go.GetComponent<engine::Renderer>();
+        if (!renderer || !renderer->IsActiveAndEnabled()) return;
+        Vec2 p = _driver.WorldToScreen(renderer->Bounds().Center);
+        if (OnScreen(p)) _out.dropPoints.push_back({&go, p});
     }
 
     // The controls labelled with each digit, searched from the task's panel outwards.

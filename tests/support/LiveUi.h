@@ -28,8 +28,9 @@ struct LiveUi {
     std::vector<Spot> controls;
     // World objects with a pointer handler that are the topmost pointer target under their point, with no UI above.
     std::vector<Spot> pointerTargets;
-    // Every participating collider whose centre is on screen: where a drag may end.
-    std::vector<Spot> colliders;
+    // Every participating collider, and every drawn world renderer, whose centre is on screen: where a drag may
+    // end (a car part, a slot, a chest, a filler).
+    std::vector<Spot> dropPoints;
     std::vector<DigitTask> digitTasks;
 
     static LiveUi Scan(engine::GameDriver& driver);

@@ -1,6 +1,7 @@
 #include "support/PlayCoverage.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace testing_support {
 
@@ -8,7 +9,10 @@ namespace {
 
 std::string Join(const std::set<std::string>& items) {
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    for (const std::string& item : items) {
+        if (!text.empty()) text += ", ";
+        text += item;
+    }
     return text.empty() ? "none" : text;
 }
 
@@ -23,20 +27,21 @@ void PlayCoverage::Sample(const PlayState& state) {
 }
 
 std::string PlayCoverage::Report() const {
-    std::string text = "events:";
-    for (const auto& [kind, count] : events) text += " " + kind + " " + std::to_string(count);
-    text += "\nvisits started " + std::to_string(visitsStarted) + ", won " + std::to_string(wins);
-    text += "\nstages: " + Join(stages);
-    text += "\npanels: " + Join(panels);
-    text += "\ndigit tasks shown " + std::to_string(digitTasks) + ", answered " + std::to_string(digitAnswers);
-    text += "\nhome checks " + std::to_string(homeChecks) + " (blocked " + std::to_string(homeBlocked) +
-            "), by double-backs:";
-    for (const auto& [backs, count] : homeByDoubleBacks)
-        text += " " + std::to_string(backs) + "x" + std::to_string(count);
-    text += "\n" + std::to_string(states.size()) + " distinct states, " + std::to_string(controls.size()) +
-            " controls and " + std::to_string(targets.size()) + " world objects touched";
-    text += "\ncontrols: " + Join(controls);
-    return text;
+    std::ostringstream text;
+    text << "events:";
+    for (const auto& [kind, count] : events) text << " " << kind << " " << count;
+    text << "\nvisits started " << visitsStarted << ", won " << wins;
+    text << "\nstages: " << Join(stages);
+    text << "\npanels: " << Join(panels);
+    text << "\ndigit tasks shown " << digitTasks << ", answered " << digitAnswers;
+    text << "\nhome checks " << homeChecks << " (blocked " << homeBlocked << ", double-backs cut short "
+         << homeCutShort << "), by double-backs:";
+    for (const auto& [backs, count] : homeByDoubleBacks) text << " " << backs << "x" << count;
+    text << "\n" << states.size() << " distinct states, " << controls.size() << " controls and " << targets.size()
+         << " world objects touched";
+    text << "\ncontrols: " << Join(controls);
+    text << "\nworld objects: " << Join(targets);
+    return text.str();
 }
 
 }  // namespace testing_support

@@ -23,6 +23,8 @@ struct PlayCoverage {
     int digitAnswers = 0;
     int homeChecks = 0;
     int homeBlocked = 0;
+    // Double-backs that did not end a visit: a stage hid the button between the two taps.
+    int homeCutShort = 0;
     // Home checks by the double-backs they needed.
     std::map<int, int> homeByDoubleBacks;
 

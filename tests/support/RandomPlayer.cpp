@@ -22,7 +22,7 @@ RandomPlayer::RandomPlayer(LiveGame& game, PlayMix mix)
     : _game(game),
       _mix(mix),
       _random(game.Seed() ^ kPlayerStream),
-      _kinds({mix.tapPoint, mix.tapControl, mix.tapTarget, mix.dragTargetToCollider, mix.dragTargetToPoint,
+      _kinds({mix.tapPoint, mix.tapControl, mix.tapTarget, mix.dragTargetToObject, mix.dragTargetToPoint,
               mix.dragPointToPoint, mix.dragControl, mix.holdPoint, mix.holdTarget, mix.backKey, mix.backTap,
               mix.doubleBack, mix.wait, mix.pauseResume}) {}
 
@@ -54,7 +54,7 @@ bool RandomPlayer::Possible(Kind kind, const LiveUi& ui) const {
         case Kind::DragControl:
             return ui.controls.size() > (BackHome::Find(ui) ? 1u : 0u);
         case Kind::TapTarget:
-        case Kind::DragTargetToCollider:
+        case Kind::DragTargetToObject:
         case Kind::DragTargetToPoint:
         case Kind::HoldTarget:
             return !ui.pointerTargets.empty();
@@ -84,7 +84,7 @@ std::string RandomPlayer::Run(Kind kind, const LiveUi& ui) {
                 return Tap(*spot);
             }
             break;
-        case Kind::DragTargetToCollider:
+        case Kind::DragTargetToObject:
         case Kind::DragTargetToPoint:
         case Kind::HoldTarget:
             if ((spot = Pick(ui.pointerTargets))) {
@@ -93,8 +93,8 @@ std::string RandomPlayer::Run(Kind kind, const LiveUi& ui) {
                     Count("hold-target");
                     return Hold(spot->screen);
                 }
-                const LiveUi::Spot* onto = kind == Kind::DragTargetToCollider ? Pick(ui.colliders) : nullptr;
-                Count(onto ? "drag-target-to-collider" : "drag-target-to-point");
+                const LiveUi::Spot* onto = kind == Kind::DragTargetToObject ? Pick(ui.dropPoints) : nullptr;
+                Count(onto ? "drag-target-to-object" : "drag-target-to-point");
                 return Drag(spot->screen, onto ? onto->screen : RandomPoint());
             }
             break;

@@ -13,13 +13,13 @@ class LiveGame;
 
 // How often a random player plays each kind of event (weights of any scale), and how it treats the parents'
 // digit tasks. The defaults mix blind touches with touches on what is really there, so visits progress: taps on
-// controls and world objects, drags from world objects onto other colliders, holds on them, waits long enough for
+// controls and world objects, drags from world objects onto other objects, holds on them, waits long enough for
 // idle hints, and now and then the back key, the back button and a pause.
 struct PlayMix {
     double tapPoint = 20;
     double tapControl = 16;
     double tapTarget = 14;
-    double dragTargetToCollider = 14;
+    double dragTargetToObject = 14;
     double dragTargetToPoint = 4;
     double dragPointToPoint = 5;
     double dragControl = 2;
@@ -53,7 +53,7 @@ private:
         TapPoint,
         TapControl,
         TapTarget,
-        DragTargetToCollider,
+        DragTargetToObject,
         DragTargetToPoint,
         DragPointToPoint,
         DragControl,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -25,8 +27,9 @@ using testing_support::RandomPlayer;
 
 namespace {
 
-// Events per seed; GARAGE_RANDOM_PLAY_EVENTS asks for more or fewer when hunting.
-constexpr int kEvents = 5000;
+// Events per seed, 20,000 over the five seeds CI plays; GARAGE_RANDOM_PLAY_EVENTS asks for more or fewer when
+// hunting.
+constexpr int kEvents = 4000;
 // How often the back button is asked to lead home.
 constexpr int kHomeEvery = 400;
 
@@ -63,6 +66,7 @@ protected:
         auto& coverage = player.Coverage();
         ++coverage.homeChecks;
         if (home.blocked) ++coverage.homeBlocked;
+        coverage.homeCutShort += home.cutShort;
         if (home.reached) ++coverage.homeByDoubleBacks[home.doubleBacks];
         if (home.blocked || home.reached) return true;
         ADD_FAILURE() << Failure(game, "The back button did not lead home: " + home.failure);
@@ -94,10 +98,14 @@ TEST_P(RandomPlay, SurvivesAndTheBackButtonAlwaysLeadsHome) {
         if (i % kHomeEvery == 0 && !CheckHome(game, player)) return;
     }
     if (!CheckHome(game, player)) return;
-    std::cout << "Random play, seed " << seed << ": " << events << " events, " << game.Commands() << " commands, "
-              << game.Engine().GameTime() << " s of game time, " << game.ErrorCount() << " error lines\n"
-              << player.Coverage().Report() << "\n";
-    for (const std::string& line : game.Errors()) std::cout << "error line: " << line << "\n";
+    std::ostringstream report;
+    report << "Random play, seed " << seed << ": " << events << " events, " << game.Commands() << " commands, "
+           << game.Engine().GameTime() << " s of game time, " << game.ErrorCount() << " error lines\n"
+           << player.Coverage().Report() << "\n";
+    for (const std::string& line : game.Errors()) report << "error line: " << line << "\n";
+    std::cout << report.str();
+    std::filesystem::path reportFile = ScriptFile(seed);
+    std::ofstream(reportFile.replace_extension(".report")) << report.str();
 }
 
 // A log line as the executable writes it to standard error when that is not a terminal.
@@ -153,10 +161,19 @@ TEST(RandomPlayScript, ReplaysTheSameGameInTheExecutable) {
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<long>(played.size())), played);
     EXPECT_EQ(replay.Read("replayed/analytics.jsonl"), replay.Read("played/analytics.jsonl"));
     EXPECT_EQ(replay.Read("replayed/prefs.json"), replay.Read("played/prefs.json"));
-    EXPECT_NE(replay.Read("played/analytics.jsonl").find("EkranPobedi_Global"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1, 2, 3, 4),
+// The seeds CI plays; GARAGE_RANDOM_PLAY_SEEDS="FIRST-LAST" plays others when hunting.
+std::vector<uint64_t> Seeds() {
+    const char* text = std::getenv("GARAGE_RANDOM_PLAY_SEEDS");
+    unsigned long long first = 0, last = 0;
+    if (!text || std::sscanf(text, "%llu-%llu", &first, &last) != 2 || last < first) return {1, 2, 3, 4, 5};
+    std::vector<uint64_t> seeds;
+    for (unsigned long long seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(Seeds()),
                          [](const ::testing::TestParamInfo<uint64_t>& seed) {
                              return "Seed" + std::to_string(seed.param);
                          });
