@@ -22,8 +22,11 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/timer/DurationPickersTemplate.h"
+#include "game/timer/SelectItemSpriteController.h"
 #include "game/timer/TimerAudio.h"
 #include "game/timer/TimerAudioTemplate.h"
+#include "game/timer/TimerSetterSettings.h"
 #include "game/visit/Arrival/ClientArrivalMoveComponent.h"
 #include "game/visit/VisitStages.h"
 
@@ -73,6 +76,21 @@ void CheckClip(const std::string& where, const engine::AudioClipPtr& clip, std::
     if (!clip) return;
     if (engine::Audio::Of(engine::Engine::Current()).Clips().ListedLength(clip->Name())) return;
     problems.push_back(where + ": the clip " + Quoted(clip->Name()) + " is not in audio/clips.json");
+}
+
+// The duration picker's presets as the timer window builds them, under a picker of its own.
+engine::GameObject& BuildTimerPresets(engine::Engine& engine, engine::Transform& at,
+                                      std::vector<std::string>& problems) {
+    engine::GameObject& box = engine.CreateGameObject("TimerDurationPicker", &at);
+    auto& picker = box.AddComponent<Tolmar::Timer::TimerSetterSettings>();
+    auto& presets = Tolmar::Timer::BuildDurationPresets(engine, box, picker);
+    try {
+        Tolmar::Timer::SelectItemSpriteController::CheckPresets(presets._selectItemSpriteModels,
+                                                                picker.START_TIME_TIMER);
+    } catch (const std::exception& e) {
+        problems.push_back(presets.GetGameObject().Path() + ": " + e.what());
+    }
+    return box;
 }
 
 // The arrival times its dialogue by the listed lengths of the lines it draws, so each needs a listed clip.
@@ -164,6 +182,7 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
             problems.push_back(gate->GetGameObject().Path() + ": " + e.what());
         }
     }
+    CheckBuilt(BuildTimerPresets(_engine, *at, problems));
     CheckBuilt(game::BuildGenerationSystem(_engine, at));
     auto& modules = _engine.CreateGameObject("ModuleSystem", at).AddComponent<game::ModuleSystem>();
     game::RegisterVisitStageTemplates();

@@ -1,6 +1,5 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +31,14 @@ void ParentControlWindow::Initialize(AbstarctSystemProvider* system) {
     CheckNumberModels(_parentNumberModels);
 }
 
+void ParentControlWindow::Awake() {
+    if (RefusalWait* wait = _refusalWait.Get()) {
+        wait->OnWaitOver = [self = engine::WeakRef<ParentControlWindow>(this)] {
+            if (ParentControlWindow* gate = self.Get()) gate->DrawTask();
+        };
+    }
+}
+
 void ParentControlWindow::OpenWindow() {
     if (engine::Image* darker = _darker.Get()) darker->SetEnabled(true);
     if (engine::GameObject* window = _parentControlWindow.Get()) window->SetActive(true);
@@ -39,46 +46,19 @@ void ParentControlWindow::OpenWindow() {
     if (auto* player = Tolmar::Timer::TimerAudio::Instance().Get()) {
         player->PlayVoice(Tolmar::Timer::TimerClipName::onlyForParent);
     }
-    if (_refusal.IsRefusing(Now())) {
-        ShowWaiting(true);
-        return;
-    }
-    ShowWaiting(false);
+    RefusalWait* wait = _refusalWait.Get();
+    if (wait && wait->Open()) return;
     DrawTask();
 }
 
 double ParentControlWindow::RefusalRemaining() const {
-    return _refusal.Remaining(Now());
+    RefusalWait* wait = _refusalWait.Get();
+    return wait ? wait->Remaining() : 0;
 }
 
-void ParentControlWindow::Update() {
-    if (!_waiting) return;
-    double remaining = _refusal.Remaining(Now());
-    if (remaining <= 0) {
-        ShowWaiting(false);
-        DrawTask();
-        return;
-    }
-    int seconds = static_cast<int>(std::ceil(remaining));
-    if (seconds == _shownSeconds) return;
-    _shownSeconds = seconds;
-    if (engine::Text* task = _taskText.Get()) task->SetText(engine::Format(WaitText, seconds));
-}
-
-// While waiting the task title is hidden and the cells are dimmed and take no taps; the close control works.
-void ParentControlWindow::ShowWaiting(bool waiting) {
-    _waiting = waiting;
-    _shownSeconds = 0;
-    if (engine::GameObject* title = _taskTitle.Get()) title->SetActive(!waiting);
-    if (engine::CanvasGroup* cells = _cells.Get()) {
-        cells->SetAlpha(waiting ? WaitingCellsAlpha : 1.0f);
-        cells->SetInteractable(!waiting);
-    }
-    if (waiting) Update();
-}
-
-double ParentControlWindow::Now() const {
-    return GetEngine().UnscaledTime();
+bool ParentControlWindow::Waiting() const {
+    RefusalWait* wait = _refusalWait.Get();
+    return wait && wait->Waiting();
 }
 
 void ParentControlWindow::DrawTask() {
@@ -94,7 +74,7 @@ void ParentControlWindow::DrawTask() {
 
 void ParentControlWindow::ClickOnAnswer(int cellNumber) {
     // A tap that reaches a cell while the gate waits counts for nothing, not even a click.
-    if (_waiting) return;
+    if (Waiting()) return;
     if (_firstAnswerValue == 0) {
         _firstAnswerValue = cellNumber;
         if (engine::Text* label = _ferstInputLabelText.Get()) label->SetText(std::to_string(cellNumber));
@@ -113,13 +93,14 @@ void ParentControlWindow::ClickOnAnswer(int cellNumber) {
 }
 
 void ParentControlWindow::WrongAnswer() {
-    double delay = _refusal.Refuse(Now());
+    RefusalWait* wait = _refusalWait.Get();
+    double delay = wait ? wait->Refuse() : 0;
     engine::Log::Info(engine::Format("Parental gate: wrong answer; it takes answers again in {0} s", delay));
     CloseWindow();
 }
 
 void ParentControlWindow::ParentSuccessfully() {
-    _refusal.Reset();
+    if (RefusalWait* wait = _refusalWait.Get()) wait->Reset();
     TimerFacade* facade = TimerFacade::Instance().Get();
     // An authorisation given while the timer blocks lifts the block and opens the timer window by itself; handing
     // the answer over as well would toggle that window shut again.
@@ -139,7 +120,7 @@ void ParentControlWindow::CloseWindow() {
     if (engine::Image* darker = _darker.Get()) darker->SetEnabled(false);
     if (engine::GameObject* window = _parentControlWindow.Get()) window->SetActive(false);
     _parentControlWindowIsActive = false;
-    ShowWaiting(false);
+    if (RefusalWait* wait = _refusalWait.Get()) wait->Close();
     if (Windows().GetCurrentScreen() == WindowScreenType::MainWindow) {
         Windows().GetWindow<ShieldInfoWindow>().EnableShield();
     }
