@@ -46,7 +46,7 @@ BackHome::Result BackHome::Go(LiveGame& game, int maxDoubleBacks, double patienc
             result.reached = true;
             return result;
         }
-        if (state.Blocked()) {
+        if (state.blocked) {
             result.blocked = true;
             return result;
         }

@@ -64,7 +64,9 @@ std::string LiveGame::ReplayCommand() const {
            " --data-dir \"$(mktemp -d)\" --clock \"$(mktemp -u)\"";
 }
 
-void LiveGame::Record(const std::string& line) { _out << line << std::endl; }
+void LiveGame::Record(const std::string& line) {
+    _out << line << std::endl;
+}
 
 std::string LiveGame::Script() const {
     std::ifstream in(_scriptFile);

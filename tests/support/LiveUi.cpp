@@ -1,7 +1,10 @@
 #include "support/LiveUi.h"
 
 #include <array>
+#include <cctype>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Core/Engine.h"
 #include "engine/Input/PointerTargets.h"
@@ -11,6 +14,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Ui/Selectable.h"
 #include "engine/Ui/Text.h"
+#include "game/timer/NumberWords.h"
 
 namespace testing_support {
 
@@ -19,8 +23,27 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr std::array<const char*, 10> kDigitWords = {"zero", "one", "two",   "three", "four",
-                                                     "five", "six", "seven", "eight", "nine"};
+// The languages the parents' tasks are written in.
+constexpr std::array<std::string_view, 6> kLanguages = {"en", "ru", "fr", "de", "es", "it"};
+
+bool SameWord(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// The digit a word names in any of the languages, or 0.
+int DigitOf(std::string_view word) {
+    for (std::string_view language : kLanguages) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (SameWord(word, Tolmar::Timer::NumberWord(language, digit))) return digit;
+        }
+    }
+    return 0;
+}
 
 bool IsUnder(const GameObject* go, const GameObject& ancestor) {
     for (const engine::Transform* t = go ? &go->GetTransform() : nullptr; t; t = t->Parent()) {
@@ -71,11 +94,14 @@ private:
         return nullptr;
     }
 
+    // A UI element that takes presses: a control that is interactable, or any other element with a pointer handler
+    // (a key of a keypad, a picture that can be tapped).
     void Control(GameObject& go) {
+        if (!_sink || !engine::HasPointerHandler(go) || !_driver.IsVisible(go)) return;
         const auto* control = go.GetComponent<engine::Selectable>();
-        if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable() || !_driver.IsVisible(go)) return;
-        Vec2 p = _driver.ScreenPointOf(go);
-        if (OnScreen(p) && IsUnder(TopmostUi(p), go)) _out.controls.push_back({&go, p});
+        if (control && !control->IsInteractable()) return;
+        std::optional<Vec2> p = _sink->ScreenRectCentre(go);
+        if (p && OnScreen(*p) && IsUnder(TopmostUi(*p), go)) _out.controls.push_back({&go, *p});
     }
 
     void Colliders(GameObject& go) {
@@ -144,11 +170,8 @@ std::vector<int> LiveUi::DigitWords(const std::string& text) {
     std::vector<int> digits;
     std::istringstream words(text);
     for (std::string word; words >> word;) {
-        int digit = -1;
-        for (size_t i = 0; i < kDigitWords.size(); ++i) {
-            if (word == kDigitWords[i]) digit = static_cast<int>(i);
-        }
-        if (digit < 0) return {};
+        int digit = DigitOf(word);
+        if (digit == 0) return {};
         digits.push_back(digit);
     }
     return digits;

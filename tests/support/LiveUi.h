@@ -24,7 +24,8 @@ struct LiveUi {
         std::vector<Spot> answer;
     };
 
-    // UI controls that are active, interactable, drawn, on screen and the topmost UI under their centre.
+    // UI elements that take presses (interactable controls, keys and other elements with a pointer handler) and
+    // are drawn, on screen and the topmost UI under their centre.
     std::vector<Spot> controls;
     // World objects with a pointer handler that are the topmost pointer target under their point, with no UI above.
     std::vector<Spot> pointerTargets;
@@ -34,7 +35,8 @@ struct LiveUi {
     std::vector<DigitTask> digitTasks;
 
     static LiveUi Scan(engine::GameDriver& driver);
-    // The digits a text names in words, in order; empty unless every word of it is one ("zero" to "nine").
+    // The digits a text names in words, in order, in any language the game writes them in ("seven one",
+    // "Sieben Eins"); empty unless every word of it is one.
     static std::vector<int> DigitWords(const std::string& text);
 };
 

@@ -34,10 +34,11 @@ std::string PlayCoverage::Report() const {
     text << "\nstages: " << Join(stages);
     text << "\npanels: " << Join(panels);
     text << "\ndigit tasks shown " << digitTasks << ", answered " << digitAnswers;
-    text << "\nhome checks " << homeChecks << " (blocked " << homeBlocked << ", double-backs cut short "
-         << homeCutShort << "), by double-backs:";
+    text << "\nhome checks " << homeChecks << " (blocked " << homeBlocked << ", double-backs cut short " << homeCutShort
+         << "), by double-backs:";
     for (const auto& [backs, count] : homeByDoubleBacks) text << " " << backs << "x" << count;
-    text << "\n" << states.size() << " distinct states, " << controls.size() << " controls and " << targets.size()
+    text << "\n"
+         << states.size() << " distinct states, " << controls.size() << " controls and " << targets.size()
          << " world objects touched";
     text << "\ncontrols: " << Join(controls);
     text << "\nworld objects: " << Join(targets);

@@ -8,6 +8,7 @@
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/timer/ActionsAfterTimer.h"
 #include "support/LiveGame.h"
 
 namespace testing_support {
@@ -21,6 +22,7 @@ const std::pair<const char*, const char*> kPanels[] = {
     {"timer settings", "Timer/Canvas/TimerWindow/SettingPanel"},
     {"timer running", "Timer/Canvas/TimerWindow/RunningPanel"},
     {"block", "Timer/Canvas/Block"},
+    {"captcha", "Timer/Canvas/ParentControl/Window"},
 };
 
 std::string CurrentStage(const game::ModuleSystem& modules) {
@@ -47,6 +49,7 @@ std::string PlayState::Describe() const {
     std::string text = screen.empty() ? "start-up" : screen;
     if (!stage.empty()) text += " " + stage;
     if (visitEnding) text += " (ending)";
+    if (blocked) text += " (blocked)";
     for (const std::string& panel : panels) text += " + " + panel;
     return text;
 }
@@ -62,6 +65,9 @@ PlayState PlayState::Read(LiveGame& game) {
     const auto& prefs = game.Engine().Get<engine::PreferenceService>();
     state.visitsStarted = prefs.GetInt("StartsGlobal", 0);
     state.wins = prefs.GetInt("FinishGlobal", 0);
+    engine::GameObject* timer = game.Driver().Find("Timer/ActionsAfterTimer");
+    auto* actions = timer ? timer->GetComponent<Tolmar::Timer::ActionsAfterTimer>() : nullptr;
+    state.blocked = actions && actions->BlockEnabled();
     if (GateOpen(game)) state.panels.push_back("gate");
     for (const auto& [name, path] : kPanels) {
         if (game.Driver().Find(path)) state.panels.push_back(name);

@@ -13,7 +13,8 @@ struct PlayState {
     std::string screen;
     // The object of the current stage or station while a visit runs, else empty.
     std::string stage;
-    // The panels open over the screen: "gate", "settings", "rate-us", "timer settings", "timer running", "block".
+    // The panels open over the screen: "gate", "settings", "rate-us", "timer settings", "timer running", "block",
+    // "captcha".
     std::vector<std::string> panels;
     bool visitRunning = false;
     // From the back button's second tap (or the end of the last stage) until the car is gone.
@@ -21,10 +22,11 @@ struct PlayState {
     // Visits started and won on this install ("StartsGlobal", "FinishGlobal").
     int visitsStarted = 0;
     int wins = 0;
+    // The parental timer blocks the game, its block layer shown or not (the captcha hides it while it is open).
+    bool blocked = false;
 
     // The main menu shows and no visit runs.
     bool AtMainMenu() const { return screen == "MainWindow" && !visitRunning; }
-    bool Blocked() const { return HasPanel("block"); }
     bool HasPanel(const std::string& panel) const;
     // "GameWindow ClientArrivalModule", "MainWindow + gate", ...
     std::string Describe() const;

@@ -38,7 +38,9 @@ long ResidentKb() {
 
 // The bytes the allocator has handed out and not had back, in kB: what RSS holds besides the allocator's own
 // slack, to tell a leak from fragmentation.
-long HeapInUseKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
+long HeapInUseKb() {
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
 
 // Plays the visits in a row with the random player (visits only), leaving any that runs past the cap; calls
 // `visitStarted` with the number of each new visit.
@@ -91,9 +93,9 @@ TEST(VisitMemory, TwoHundredVisitsInARowHoldResidentMemory) {
         }
     });
     engine::Log::SetConsoleEnabled(true);
-    std::cout << "Resident memory after visit " << kWarmVisits << ": " << warm << " kB, after visit " << kVisits
-              << ": " << last << " kB, growth " << last - warm << " kB; heap in use " << warmHeap << " kB to "
-              << lastHeap << " kB; " << game.Engine().GameTime() << " s of game time\n";
+    std::cout << "Resident memory after visit " << kWarmVisits << ": " << warm << " kB, after visit " << kVisits << ": "
+              << last << " kB, growth " << last - warm << " kB; heap in use " << warmHeap << " kB to " << lastHeap
+              << " kB; " << game.Engine().GameTime() << " s of game time\n";
     EXPECT_LT(last - warm, kAllowedGrowthKb);
 }
 

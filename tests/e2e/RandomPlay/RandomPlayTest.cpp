@@ -14,6 +14,7 @@
 #include "support/BackHome.h"
 #include "support/GameRun.h"
 #include "support/LiveGame.h"
+#include "support/PlayState.h"
 #include "support/RandomPlayer.h"
 #include "support/TempDir.h"
 
@@ -106,6 +107,34 @@ TEST_P(RandomPlay, SurvivesAndTheBackButtonAlwaysLeadsHome) {
     std::cout << report.str();
     std::filesystem::path reportFile = ScriptFile(seed);
     std::ofstream(reportFile.replace_extension(".report")) << report.str();
+}
+
+// Random play reaches the settings and lifts a timer's block only if its parent reads both digit tasks right: the
+// gate's, in front of the settings, and the captcha's behind the timer button, whatever their language.
+TEST(RandomPlayParent, AnswersTheGateAndTheCaptchaFromTheirTaskTexts) {
+    engine::Log::SetConsoleEnabled(false);
+    LiveGame game(7);
+    testing_support::PlayMix mix;
+    mix.answerDigits = 1;
+    RandomPlayer parent(game, mix);
+    game.Do("wait 7");
+    game.Do("tap GameScene/Windows/Canvas/GameControls/SettingsButton");
+    game.Do("wait 0.5");
+    ASSERT_EQ(parent.Play(), "");
+    EXPECT_TRUE(testing_support::PlayState::Read(game).HasPanel("settings"));
+
+    for (const char* step : {"tap GameScene/Windows/Canvas/GameControls/SettingsPanel/Box/TimerButton", "wait 0.5",
+                             "tap Timer/Canvas/TimerWindow/SettingPanel/Box/StartButton",
+                             "tap GameScene/Windows/Canvas/GameControls/SettingsPanel/Box/CloseButton", "wait 300",
+                             "tap Timer/Canvas/TimerButton", "wait 0.5"}) {
+        ASSERT_EQ(game.Do(step), "") << step;
+    }
+    ASSERT_TRUE(testing_support::PlayState::Read(game).blocked);
+    ASSERT_EQ(parent.Play(), "");
+    EXPECT_FALSE(testing_support::PlayState::Read(game).blocked);
+    EXPECT_EQ(parent.Coverage().digitAnswers, 2) << game.Script();
+    EXPECT_EQ(game.ExceptionCount(), 0);
+    engine::Log::SetConsoleEnabled(true);
 }
 
 // A log line as the executable writes it to standard error when that is not a terminal.
