@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/LiveUi.h"
+#include "support/PlayState.h"
 
 namespace testing_support {
 
@@ -26,14 +27,19 @@ public:
         std::string failure;  // why the menu was not reached
     };
 
-    // At most `maxDoubleBacks` double-backs; gives up when the back button stays out of reach for `patience`
-    // seconds of game time while the menu does not show.
+    // At most `maxDoubleBacks` double-backs, each checked for where it leads; gives up when no double-back can end
+    // the visit for `patience` seconds of game time while the menu does not show.
     static Result Go(LiveGame& game, int maxDoubleBacks = 2, double patience = 60);
     // Two taps on the back button, 0.3 s apart: well within the time one tap keeps it armed. The second tap is
     // left out when the button has gone in between (a stage hides it at set moments); false then.
     static bool DoubleBack(LiveGame& game);
     // The back button when a tap would reach it; valid as long as the scan's pointers.
     static const LiveUi::Spot* Find(const LiveUi& ui);
+
+private:
+    // A double-back from `before`; false when it was cut short. One that ended the visit must lead to the main
+    // menu when it was left during the first stage, else to the next client; `result` records a failure.
+    static bool Leave(LiveGame& game, const PlayState& before, Result& result);
 };
 
 }  // namespace testing_support

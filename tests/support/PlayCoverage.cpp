@@ -37,6 +37,7 @@ std::string PlayCoverage::Report() const {
     text << "\nhome checks " << homeChecks << " (blocked " << homeBlocked << ", double-backs cut short " << homeCutShort
          << "), by double-backs:";
     for (const auto& [backs, count] : homeByDoubleBacks) text << " " << backs << "x" << count;
+    text << "\nhome from: " << Join(homeFrom);
     text << "\n"
          << states.size() << " distinct states, " << controls.size() << " controls and " << targets.size()
          << " world objects touched";

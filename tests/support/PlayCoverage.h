@@ -25,8 +25,9 @@ struct PlayCoverage {
     int homeBlocked = 0;
     // Double-backs that did not end a visit: a stage hid the button between the two taps.
     int homeCutShort = 0;
-    // Home checks by the double-backs they needed.
+    // Home checks by the double-backs they needed, and the states they started from.
     std::map<int, int> homeByDoubleBacks;
+    std::set<std::string> homeFrom;
 
     // Takes the state after an event.
     void Sample(const PlayState& state);

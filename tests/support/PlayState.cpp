@@ -61,6 +61,10 @@ PlayState PlayState::Read(LiveGame& game) {
         state.visitRunning = modules->IsStartGame();
         state.visitEnding = modules->IsStartGame() && modules->IsEnding();
         if (state.visitRunning) state.stage = CurrentStage(*modules);
+        if (!modules->GetListModule().empty()) {
+            if (const game::AbstractModuleModel* first = modules->GetListModule().front().Get())
+                state.firstStage = first->GetGameObject().Name();
+        }
     }
     const auto& prefs = game.Engine().Get<engine::PreferenceService>();
     state.visitsStarted = prefs.GetInt("StartsGlobal", 0);

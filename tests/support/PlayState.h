@@ -11,8 +11,10 @@ class LiveGame;
 struct PlayState {
     // The window system's current screen (MainWindow, GameWindow, LoadWindow, ...); empty before the game scene.
     std::string screen;
-    // The object of the current stage or station while a visit runs, else empty.
+    // The object of the current stage or station while a visit runs, else empty; and of the first stage, which a
+    // visit left during it ends at the main menu.
     std::string stage;
+    std::string firstStage;
     // The panels open over the screen: "gate", "settings", "rate-us", "timer settings", "timer running", "block",
     // "captcha".
     std::vector<std::string> panels;

@@ -67,43 +67,15 @@ bool RandomPlayer::Possible(Kind kind, const LiveUi& ui) const {
 }
 
 std::string RandomPlayer::Run(Kind kind, const LiveUi& ui) {
-    const LiveUi::Spot* spot = nullptr;
-    std::vector<LiveUi::Spot> controls = ControlsBesidesBack(ui);
     switch (kind) {
         case Kind::TapControl:
-            if ((spot = Pick(controls))) {
-                Count("tap-control");
-                _coverage.controls.insert(spot->object->Path());
-                return Tap(*spot);
-            }
-            break;
+        case Kind::DragControl:
+            return OnControl(kind, ui);
         case Kind::TapTarget:
-            if ((spot = Pick(ui.pointerTargets))) {
-                Count("tap-target");
-                _coverage.targets.insert(spot->object->Path());
-                return Tap(*spot);
-            }
-            break;
         case Kind::DragTargetToObject:
         case Kind::DragTargetToPoint:
         case Kind::HoldTarget:
-            if ((spot = Pick(ui.pointerTargets))) {
-                _coverage.targets.insert(spot->object->Path());
-                if (kind == Kind::HoldTarget) {
-                    Count("hold-target");
-                    return Hold(spot->screen);
-                }
-                const LiveUi::Spot* onto = kind == Kind::DragTargetToObject ? Pick(ui.dropPoints) : nullptr;
-                Count(onto ? "drag-target-to-object" : "drag-target-to-point");
-                return Drag(spot->screen, onto ? onto->screen : RandomPoint());
-            }
-            break;
-        case Kind::DragControl:
-            if ((spot = Pick(controls))) {
-                Count("drag-control");
-                return Drag(spot->screen, RandomPoint());
-            }
-            break;
+            return OnTarget(kind, ui);
         case Kind::DragPointToPoint:
             Count("drag-point");
             return Drag(RandomPoint(), RandomPoint());
@@ -124,6 +96,42 @@ std::string RandomPlayer::Run(Kind kind, const LiveUi& ui) {
         case Kind::TapPoint:
             break;
     }
+    return TapPoint();
+}
+
+std::string RandomPlayer::OnControl(Kind kind, const LiveUi& ui) {
+    std::vector<LiveUi::Spot> controls = ControlsBesidesBack(ui);
+    const LiveUi::Spot* spot = Pick(controls);
+    if (!spot) return TapPoint();
+    if (kind == Kind::DragControl) {
+        Count("drag-control");
+        return Drag(spot->screen, RandomPoint());
+    }
+    Count("tap-control");
+    _coverage.controls.insert(spot->object->Path());
+    return Tap(*spot);
+}
+
+std::string RandomPlayer::OnTarget(Kind kind, const LiveUi& ui) {
+    const LiveUi::Spot* spot = Pick(ui.pointerTargets);
+    if (!spot) return TapPoint();
+    _coverage.targets.insert(spot->object->Path());
+    switch (kind) {
+        case Kind::TapTarget:
+            Count("tap-target");
+            return Tap(*spot);
+        case Kind::HoldTarget:
+            Count("hold-target");
+            return Hold(spot->screen);
+        default:
+            break;
+    }
+    const LiveUi::Spot* onto = kind == Kind::DragTargetToObject ? Pick(ui.dropPoints) : nullptr;
+    Count(onto ? "drag-target-to-object" : "drag-target-to-point");
+    return Drag(spot->screen, onto ? onto->screen : RandomPoint());
+}
+
+std::string RandomPlayer::TapPoint() {
     Count("tap-point");
     return TapAt(RandomPoint());
 }

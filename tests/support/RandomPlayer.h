@@ -70,6 +70,9 @@ private:
     bool Possible(Kind kind, const LiveUi& ui) const;
     std::string Run(Kind kind, const LiveUi& ui);
     std::string RunVisitsOnly(Kind kind, const LiveUi& ui);
+    std::string OnControl(Kind kind, const LiveUi& ui);
+    std::string OnTarget(Kind kind, const LiveUi& ui);
+    std::string TapPoint();
     // Answers a digit task that has just shown, when the dice say so; false when there is nothing to answer.
     bool AnswerNewTask(const LiveUi& ui, std::string& problem);
 

@@ -63,8 +63,9 @@ protected:
     // The back button as the home way out; false (with the failure recorded) when it is not.
     bool CheckHome(LiveGame& game, RandomPlayer& player) {
         game.Note("Home: the back button, twice in a row, at most two times");
-        BackHome::Result home = BackHome::Go(game);
         auto& coverage = player.Coverage();
+        coverage.homeFrom.insert(testing_support::PlayState::Read(game).Describe());
+        BackHome::Result home = BackHome::Go(game);
         ++coverage.homeChecks;
         if (home.blocked) ++coverage.homeBlocked;
         coverage.homeCutShort += home.cutShort;
