@@ -8,6 +8,8 @@
 #include <iostream>
 #include <limits>
 
+#include "engine/Driver/Script.h"
+
 namespace app {
 
 namespace {
@@ -81,8 +83,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, with a fixed 0.02 s frame time");
     auto* secondsOpt =
         cli.add_option("--seconds", seconds, "Stop after N seconds of game time (above 0, at most 1000000)");
-    cli.add_option("--script", o.script, "Drive a headless run from a script of commands (wait, tap, drag, ...)")
+    cli.add_option("--script", o.script, "Drive a headless run from a script of commands (listed below)")
         ->check(CLI::ExistingFile);
+    cli.footer(std::string("Script commands, one a line ('#' starts a comment):\n") + engine::Script::Usage());
     cli.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png (rendered offscreen)");
     cli.add_option("--window", window, "Window size as WIDTHxHEIGHT (default 1280x720)");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");

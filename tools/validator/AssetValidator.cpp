@@ -17,6 +17,7 @@
 #include "engine/Skeleton/SkeletonLibrary.h"
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/Generation/GameConfiguration.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/SystemCore/Scripts/Core/Log/ColorLogConfig.h"
 
 namespace validator {
@@ -140,6 +141,7 @@ void AssetValidator::CheckCatalogs() {
 // The game's own loader: it logs every problem of the configurations and of the car templates they name.
 void AssetValidator::CheckConfigurations() {
     game::RegisterCarTemplates();
+    game::RegisterWashStationTemplates();
     game::LoadGameConfiguration();
 }
 

@@ -191,6 +191,10 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
     CheckBuilt(washTools);
     for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));
+    for (engine::GameObject* station : BuildWashStations(_engine, *at)) {
+        CheckBuilt(*station);
+        for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
+    }
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 

@@ -23,6 +23,7 @@
 #include "game/SystemCore/Scripts/Core/Generation/PathResources.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleConfig.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
 
@@ -63,6 +64,7 @@ class GameConfigurationLoad : public testing_support::HeadlessEngine {
 protected:
     GameConfigurationLoad() {
         RegisterCarTemplates();
+        RegisterWashStationTemplates();
         RegisterTruck("Car_TooManyBroken",
                       [](EntityBaseModel& car) { Component<EScanningBrokenItemListComponent>(car).CountBroken = 12; });
         RegisterTruck("Car_TwoWashTargets", [](EntityBaseModel& car) {
@@ -130,7 +132,9 @@ TEST_F(GameConfigurationLoad, TheGamesOwnAssetsLoad) {
     EXPECT_EQ(loaded->EntityConfig->EntityCollection.size(), 5u);
     EXPECT_EQ(loaded->PathResources->GetPathGenerationConfig(static_cast<int>(EntitySelectType::SportCar)),
               "Generation/SportCar");
-    EXPECT_TRUE(loaded->ModuleConfig->Modules.empty());
+    ASSERT_EQ(loaded->ModuleConfig->Modules.size(), 1u);
+    EXPECT_EQ(loaded->ModuleConfig->Modules[0].Type, ModuleType::WashModule);
+    EXPECT_EQ(loaded->ModuleConfig->Modules[0].Module.Name, "WashModuleDynamic");
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }

@@ -17,6 +17,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
@@ -95,6 +96,7 @@ engine::GameObject& CarBuilder::Build() {
     RegisterComponents();
     BuildWheelCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
+    BuildCarMicrobes(_engine, *_root);
     return *_root;
 }
 
