@@ -8,9 +8,9 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Services/AnalyticsEvent.h"
+#include "engine/Services/IAnalyticsSink.h"
 #include "engine/Services/BroadcastService.h"
 #include "engine/Services/FakeClock.h"
-#include "engine/Services/IAnalyticsSink.h"
 #include "engine/Services/MemoryPrefsStore.h"
 #include "engine/Services/ScriptedRandom.h"
 

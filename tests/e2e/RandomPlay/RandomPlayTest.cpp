@@ -106,6 +106,8 @@ TEST_P(RandomPlay, SurvivesAndTheBackButtonAlwaysLeadsHome) {
            << player.Coverage().Report() << "\n";
     for (const std::string& line : game.Errors()) report << "error line: " << line << "\n";
     std::cout << report.str();
+    // A game that never reaches a visit (a configuration it refuses, a start button out of reach) plays nothing.
+    EXPECT_GT(player.Coverage().visitsStarted, 0) << report.str();
     std::filesystem::path reportFile = ScriptFile(seed);
     std::ofstream(reportFile.replace_extension(".report")) << report.str();
 }
