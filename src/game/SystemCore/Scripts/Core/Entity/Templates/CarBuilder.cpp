@@ -18,6 +18,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
@@ -94,6 +95,7 @@ engine::GameObject& CarBuilder::Build() {
     RegisterComponents();
     BuildWheelCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
+    BuildEngineCarParts(_engine, *_root);
     return *_root;
 }
 
