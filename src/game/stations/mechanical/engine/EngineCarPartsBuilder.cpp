@@ -5,6 +5,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Physics/CircleCollider2D.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteCatalog.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityCProvider.h"
 #include "game/stations/mechanical/MechanicalBuilding.h"
@@ -72,6 +73,14 @@ ECreatSmokeAirGunComponent& BuildPuffs(engine::Engine& engine, engine::GameObjec
     return smoke;
 }
 
+// The gear set's finish effect sparkles over the engine picture rather than over the small car.
+void MoveGearEffect(engine::GameObject& root) {
+    engine::Transform* effect = root.GetTransform().Find("Effects/Gear");
+    if (!effect) return;
+    effect->SetPosition(Geometry::kBayCentre);
+    if (auto* sparks = effect->GetGameObject().GetComponent<engine::ParticleSystem>()) sparks->Radius = 2.5f;
+}
+
 }  // namespace
 
 ESmokeEngineComponent& BuildSmokePuff(engine::Engine& engine, engine::Transform& parent) {
@@ -94,6 +103,7 @@ void BuildEngineCarParts(engine::Engine& engine, engine::GameObject& root) {
     auto& bay = Build::Sprite(engine, "EngineBay", view, Geometry::kBayCentre, "mech_engine_bay", Geometry::kBayOrder);
     auto& gears = BuildGearSet(engine, root, view);
     auto& smoke = BuildPuffs(engine, root, view, bay);
+    MoveGearEffect(root);
     registry->Components.insert(registry->Components.end(), {&gears, &smoke});
 }
 

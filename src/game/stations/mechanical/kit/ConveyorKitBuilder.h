@@ -19,18 +19,18 @@ class Engine;
 namespace game {
 
 // Where a conveyor runs and how its parts behave, in world positions (the conveyor's own) and local ones (its belt
-// and row); the defaults are the engine station's gear conveyor.
+// and row).
 struct ConveyorLayout {
-    // Off-screen to the left, and the working point under the car.
-    engine::Vec3 Start{-19, -3.4f, 0};
-    engine::Vec3 Work{-1.2f, -3.4f, 0};
+    // Off-screen, and the working point.
+    engine::Vec3 Start;
+    engine::Vec3 Work;
     // The belt runs once between these local positions, over BeltTime seconds.
     engine::Vec3 BeltStart{-1, 0, 0};
     engine::Vec3 BeltEnd{1, 0, 0};
     float BeltTime = 1.5f;
     // The row rests outside the conveyor's mask and slides onto it over RowTime seconds.
-    engine::Vec3 RowStart{-12, 0, 0};
-    engine::Vec3 RowIn{-3.2f, 0, 0};
+    engine::Vec3 RowStart{-16, 0, 0};
+    engine::Vec3 RowIn{-4.8f, 0, 0};
     float RowTime = 1;
     // Sorting order of the conveyor's picture; the belt draws one above it.
     int Order = 18;

@@ -15,10 +15,10 @@ class Engine;
 
 namespace game {
 
-// Where a scrap chest works, in world positions; the defaults are the engine station's gear chest.
+// Where a scrap chest works, in world positions.
 struct ScrapChestLayout {
-    engine::Vec3 Work{5.8f, 2.4f, 0};
-    engine::Vec3 Away{14, 2.4f, 0};
+    engine::Vec3 Work;
+    engine::Vec3 Away;
     // The trigger the dragged parts enter, and the drop point inside the chest (local).
     engine::Vec2 TriggerSize{2.4f, 1.8f};
     engine::Vec3 Drop{0, 0.1f, 0};
