@@ -46,12 +46,14 @@ TEST_F(EngineGears, TheChildBlowsThePuffsAndChangesTheBrokenGearsOfTheRealCar) {
     ASSERT_TRUE(BlowEveryPuff());
     EXPECT_EQ(trace.back(), "AirGun.OnComplete");
     EXPECT_EQ(Module().Completions, 0);
+    std::vector<EGearComponent*> picked = BrokenGears();
     ASSERT_TRUE(StepUntil([&] { return Module().Completions == 1; }, 3));
 
     // The chest slides in; each broken gear goes into it.
     ASSERT_TRUE(StepUntil([&] { return !broken->Chest.Move.RunningSequence().IsActive(); }, 2));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BrokenEngine", 0), 1);
     std::vector<EGearComponent*> gears = BrokenGears();
+    EXPECT_EQ(gears, picked) << "the broken gears are those the air-gun step showed";
     ASSERT_EQ(gears.size(), 3u);
     for (EGearComponent* gear : gears) {
         DragGearToChest(*gear);

@@ -45,6 +45,7 @@ void EngineTestModule::Initialized(AbstractEntityModel* model, AbstarctSystemPro
             NewGears->SetReplacementGears();
         });
     }
+    if (BeforeSteps) BeforeSteps(*dynamic_cast<EntityBaseModel*>(model));
     StartModule();
 }
 

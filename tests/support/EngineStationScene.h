@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     engine::WeakRef<game::EngineAirGunComponent> AirGun;
     engine::WeakRef<game::EngineBrokenGearsComponent> Broken;
     engine::WeakRef<game::EngineGearsReplacementComponent> NewGears;
+
+    // Runs once the car is known, before the first step starts; a test sets the car's scene values here.
+    std::function<void(game::EntityBaseModel& car)> BeforeSteps;
 
     int Completions = 0;
     bool Finished = false;

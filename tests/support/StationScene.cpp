@@ -65,14 +65,21 @@ void StationScene::Heard(const char* flag) {
     engine::PlayerPrefs::SetInt(flag, 1);
 }
 
-std::vector<std::string> StationScene::ClipsOn(AudioSourceType type) const {
-    std::vector<std::string> clips;
+std::vector<engine::AudioOperation> StationScene::OperationsOn(AudioSourceType type) const {
+    std::vector<engine::AudioOperation> out;
     for (const auto& ref : Audio()._componentSourceList) {
         if (!ref.Get() || ref->Type() != type) continue;
-        for (const engine::AudioOperation& op : engine::Audio::Of(*engine).Headless()->Operations(*ref->Source())) {
-            if (op.kind == engine::AudioOperationKind::Play || op.kind == engine::AudioOperationKind::PlayOneShot) {
-                clips.push_back(op.clip);
-            }
+        const auto& ops = engine::Audio::Of(*engine).Headless()->Operations(*ref->Source());
+        out.insert(out.end(), ops.begin(), ops.end());
+    }
+    return out;
+}
+
+std::vector<std::string> StationScene::ClipsOn(AudioSourceType type) const {
+    std::vector<std::string> clips;
+    for (const engine::AudioOperation& op : OperationsOn(type)) {
+        if (op.kind == engine::AudioOperationKind::Play || op.kind == engine::AudioOperationKind::PlayOneShot) {
+            clips.push_back(op.clip);
         }
     }
     return clips;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio/AudioOperation.h"
 #include "engine/Driver/GameDriver.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
@@ -40,7 +41,8 @@ protected:
     double Now() { return Engine().GameTime(); }
     // Stores a first-time voice flag as already heard.
     void Heard(const char* flag);
-    // Clips started on the sources of a type so far (voice lines by default).
+    // Every operation on the sources of a type so far, and the clips started on them.
+    std::vector<engine::AudioOperation> OperationsOn(game::AudioSourceType type) const;
     std::vector<std::string> ClipsOn(game::AudioSourceType type) const;
     std::vector<std::string> VoiceClips() const { return ClipsOn(game::AudioSourceType::Voice); }
 
