@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AssetValidator.h"
+#include "MechanicalChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -127,6 +128,8 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
         if (!car) continue;
         CheckBuilt(*car);
         for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+        for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
+        _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
     }
 }
 
@@ -170,6 +173,11 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
     CheckBuilt(washTools);
     for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));
+    engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
+    CheckBuilt(engineSteps);
+    for (std::string& problem : CheckMechanicalSteps(engineSteps, _mostBrokenGears)) {
+        problems.push_back(std::move(problem));
+    }
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 
