@@ -12,6 +12,7 @@
 #include "game/stations/mechanical/engine/SubGearsPulsarComponent.h"
 #include "game/stations/mechanical/kit/SubChestMoveComponent.h"
 #include "game/stations/mechanical/kit/SubConveyorMoveComponent.h"
+#include "engine/Skeleton/SkeletonAnimation.h"
 #include "game/stations/tools/SubPistolDragComponent.h"
 #include "support/EngineStationScene.h"
 
@@ -355,6 +356,59 @@ TEST_F(EngineSteps, AClearedPulseRestoresNoStaleScales) {
     newGears->Gears[0]->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     pulse.DisableAnimation();
     EXPECT_EQ(newGears->Gears[0]->GetTransform().LocalScale(), (Vec3{0.5f, 0.5f, 1}));
+}
+
+// The gear chest's lid answers the broken gears: a grab opens it with the pick sound; a wrong drop plays an error
+// line and the error effect and closes it; a drop into the chest plays the drop sound, raises the chest to 10 and
+// closes the lid, and the landing lowers it to 8. A lid that is off does none of it, but the gear still lands.
+TEST_F(EngineSteps, TheGearChestLidAnswersEachGearEvent) {
+    for (bool lidUsed : {true, false}) {
+        SCOPED_TRACE(lidUsed ? "lid on" : "lid off");
+        Restart();
+        Heard("BrokenEngine");
+        EngineSceneOptions options = Only(false, true, false);
+        options.Chest.LidUsed = lidUsed;
+        Start(options, 1);
+        ASSERT_TRUE(StepUntil([&] { return !broken->Chest.Move.RunningSequence().IsActive(); }, 2));
+        EGearComponent& gear = *BrokenGears()[0];
+        SkeletonAnimation& chest = *broken->Chest.Objects.Rig.World;
+        size_t effects = ClipsOn(AudioSourceType::Effects).size();
+        size_t voices = Voices().size();
+        auto moment = [&](const char* what) {
+            TrackEntry entry = chest.AnimationState().GetCurrent(0);
+            std::vector<std::string> clips = ClipsOn(AudioSourceType::Effects);
+            std::string line = std::string(what) + ": " + (entry ? entry.Animation().Name() : "-") + " " +
+                               std::to_string(chest.SortingOrder());
+            for (size_t i = effects; i < clips.size(); ++i) line += " " + clips[i];
+            if (Voices().size() > voices) line += " +voice";
+            effects = clips.size();
+            voices = Voices().size();
+            return line;
+        };
+        std::vector<std::string> seen;
+        Vec3 home = gear.GetTransform().Position();
+        driver->PointerDownWorld(0, home);
+        Step();
+        seen.push_back(moment("grab"));
+        driver->PointerMoveWorld(0, {0, -5, 0});
+        Step(3);
+        driver->PointerUpWorld(0, {0, -5, 0});
+        Step(20);
+        seen.push_back(moment("wrong drop"));
+        StepSeconds(1.6);
+        DragGearToChest(gear);
+        StepSeconds(0.6);
+        seen.push_back(moment("falling"));
+        ASSERT_TRUE(StepUntil([&] { return !gear.GetGameObject().ActiveSelf(); }, 2));
+        seen.push_back(moment("landed"));
+        std::vector<std::string> expected =
+            lidUsed ? std::vector<std::string>{"grab: Open 8 metal_small_movement_06_Engine",
+                                               "wrong drop: Close 8 Error_Engine +voice",
+                                               "falling: Close 10 metal_small_movement_06_Engine Barefoot_Metal_Engine",
+                                               "landed: Close 8"}
+                    : std::vector<std::string>{"grab: - 8", "wrong drop: - 8", "falling: - 8", "landed: - 8"};
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 }  // namespace
