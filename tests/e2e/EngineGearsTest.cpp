@@ -75,10 +75,10 @@ TEST_F(EngineGears, TheChildBlowsThePuffsAndChangesTheBrokenGearsOfTheRealCar) {
     Step(40);
     engine::sdl::RenderToPng(Engine(), Shot("engine-gears-spinning.png").string());
     ASSERT_TRUE(StepUntil([&] { return Module().Finished; }, 4));
-    EXPECT_EQ(trace, (std::vector<std::string>{"start AirGun", "AirGun.OnComplete", "CompleteComponents",
-                                               "start BrokenGears", "BrokenGears.OnComplete", "CompleteComponents",
-                                               "start NewGears", "NewGears.OnComplete", "CompleteComponents",
-                                               "NextModule"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"start AirGun", "AirGun.OnComplete", "CompleteComponents", "start BrokenGears",
+                                        "BrokenGears.OnComplete", "CompleteComponents", "start NewGears",
+                                        "NewGears.OnComplete", "CompleteComponents", "NextModule"}));
 }
 
 }  // namespace

@@ -65,15 +65,16 @@ TEST_F(ConveyorKit, SetMoveSlidesInWhenOnAndIsPlacedAtOnceWhenOff) {
         bool engineConveyor;
         int framesToCallback;  // -1: the callback came inside the call
     };
-    const Row rows[] = {{"on", true, false, false, 25},     {"on, fast", true, true, false, 1},
-                        {"off", false, false, false, -1},   {"off, fast", false, true, false, -1},
+    const Row rows[] = {{"on", true, false, false, 25},        {"on, fast", true, true, false, 1},
+                        {"off", false, false, false, -1},      {"off, fast", false, true, false, -1},
                         {"engine, on", true, false, true, 25}, {"engine, off", false, false, true, -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Bench bench = NewBench();
         calls = 0;
         if (row.engineConveyor) {
-            auto& slide = AddConveyorSlide<SubOilConveyorMoveComponent>(bench.host, bench.parts, bench.objects, row.used);
+            auto& slide =
+                AddConveyorSlide<SubOilConveyorMoveComponent>(bench.host, bench.parts, bench.objects, row.used);
             bench.parts.Initialize(module);
             slide.SetMove(Count());
         } else {
@@ -108,9 +109,12 @@ TEST_F(ConveyorKit, EndMoveSlidesOutHidesInPlaceOrDoesNothing) {
         int calls;
     };
     const Row rows[] = {
-        {"enable, on", true, true, false, true, kStart, 1},   {"enable, off", false, true, false, false, kWork, 0},
-        {"not enable, on", true, false, false, true, kWork, 1}, {"not enable, off", false, false, false, true, kWork, 1},
-        {"engine, on", true, true, true, true, kStart, 0},    {"engine, off", false, true, true, false, kWork, 0},
+        {"enable, on", true, true, false, true, kStart, 1},
+        {"enable, off", false, true, false, false, kWork, 0},
+        {"not enable, on", true, false, false, true, kWork, 1},
+        {"not enable, off", false, false, false, true, kWork, 1},
+        {"engine, on", true, true, true, true, kStart, 0},
+        {"engine, off", false, true, true, false, kWork, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -69,7 +69,10 @@ TEST_F(EngineRules, TheRulesNameWhatACarBreaks) {
          "Car_Truck: ECreatSmokeAirGunComponent: the car has no dust puff, so the air-gun step never ends"},
         {"an active puff", [](GameObject&, Set&, Smoke& s) { s.SmokePoints[2]->GetGameObject().SetActive(true); },
          "Car_Truck: ECreatSmokeAirGunComponent puff 2: is active"},
-        {"orders the wrong way round", [](GameObject&, Set&, Smoke& s) { s.SmokePoints[0]->_layer = {18, 14}; },
+        {"orders the wrong way round",
+         [](GameObject&, Set&, Smoke& s) {
+             s.SmokePoints[0]->_layer = {18, 14};
+         },
          "Car_Truck: ECreatSmokeAirGunComponent puff 0: _layer's lower order is above its higher one"},
         {"an unlisted gear set",
          [](GameObject& car, Set& s, Smoke&) {
@@ -96,8 +99,9 @@ TEST_F(EngineRules, TheStepRulesNameWhatAStationBreaks) {
     NewGearsStep gears = BuildNewGearsStep(Engine(), steps.GetTransform());
     EXPECT_TRUE(CheckEngineSteps(steps, 5).empty());
     EXPECT_TRUE(CheckConveyors(steps).empty());
-    EXPECT_TRUE(Names(CheckEngineSteps(steps, 6), "EngineGearsReplacementComponent._subComponent: 5 conveyor gears "
-                                                  "for up to 6 broken gears"));
+    EXPECT_TRUE(Names(CheckEngineSteps(steps, 6),
+                      "EngineGearsReplacementComponent._subComponent: 5 conveyor gears "
+                      "for up to 6 broken gears"));
     air.Step._smoke = 0;
     air.Step._smokeSprite.clear();
     std::vector<std::string> problems = CheckEngineSteps(steps, 5);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Services/PlayerPrefs.h"
+#include "engine/Skeleton/SkeletonAnimation.h"
 #include "game/stations/mechanical/engine/ECreatSmokeAirGunComponent.h"
 #include "game/stations/mechanical/engine/EEngineGearsSystemComponent.h"
 #include "game/stations/mechanical/engine/ESmokeEngineComponent.h"
@@ -12,7 +13,6 @@
 #include "game/stations/mechanical/engine/SubGearsPulsarComponent.h"
 #include "game/stations/mechanical/kit/SubChestMoveComponent.h"
 #include "game/stations/mechanical/kit/SubConveyorMoveComponent.h"
-#include "engine/Skeleton/SkeletonAnimation.h"
 #include "game/stations/tools/SubPistolDragComponent.h"
 #include "support/EngineStationScene.h"
 

@@ -56,13 +56,19 @@ protected:
         }
     }
     void Record(EGearComponent& gear) {
-        for (auto [name, event] : {std::pair{"DragStart", &gear.DragStart}, {"DragEnd", &gear.DragEnd},
-                                   {"OnCompleteStart", &gear.OnCompleteStart}, {"OnCompleteEnd", &gear.OnCompleteEnd},
+        for (auto [name, event] : {std::pair{"DragStart", &gear.DragStart},
+                                   {"DragEnd", &gear.DragEnd},
+                                   {"OnCompleteStart", &gear.OnCompleteStart},
+                                   {"OnCompleteEnd", &gear.OnCompleteEnd},
                                    {"OnError", &gear.OnError}}) {
             hooks.push_back(event->Add([this, name = std::string(name)] { trace.push_back({name, frame}); }));
         }
-        hooks.push_back(gear.OnDragStart.Add([this](int i) { trace.push_back({"OnDragStart " + std::to_string(i), frame}); }));
-        hooks.push_back(gear.OnDragEnd.Add([this](int i) { trace.push_back({"OnDragEnd " + std::to_string(i), frame}); }));
+        hooks.push_back(gear.OnDragStart.Add([this](int i) {
+            trace.push_back({"OnDragStart " + std::to_string(i), frame});
+        }));
+        hooks.push_back(gear.OnDragEnd.Add([this](int i) {
+            trace.push_back({"OnDragEnd " + std::to_string(i), frame});
+        }));
     }
 
     EEngineGearsSystemComponent* set;

@@ -40,9 +40,11 @@ protected:
         lid._target = &Create("Drop", &chest.GetTransform()).GetTransform();
         lid._target->SetLocalPosition({0, -0.5f, 0});
         Init();
-        for (auto [name, event] : {std::pair{"OnDragDown", &wheel->OnDragDown}, {"OnDragUp", &wheel->OnDragUp},
+        for (auto [name, event] : {std::pair{"OnDragDown", &wheel->OnDragDown},
+                                   {"OnDragUp", &wheel->OnDragUp},
                                    {"OnDragUpStart", &wheel->OnDragUpStart},
-                                   {"OnCompleteStart", &wheel->OnCompleteStart}, {"OnComplete", &wheel->OnComplete}}) {
+                                   {"OnCompleteStart", &wheel->OnCompleteStart},
+                                   {"OnComplete", &wheel->OnComplete}}) {
             hooks.push_back(event->Add([this, name = std::string(name)] { trace.push_back({name, frame}); }));
         }
     }

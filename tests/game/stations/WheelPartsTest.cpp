@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PartsBench.h"
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
@@ -14,7 +15,6 @@
 #include "game/stations/mechanical/wheel/SubBGFadeComponent.h"
 #include "game/stations/mechanical/wheel/SubDraggableWrenchComponent.h"
 #include "game/stations/mechanical/wheel/SubJackUpComponent.h"
-#include "PartsBench.h"
 
 using namespace engine;
 using namespace game;

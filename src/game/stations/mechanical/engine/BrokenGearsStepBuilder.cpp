@@ -5,8 +5,7 @@
 
 namespace game {
 
-BrokenGearsStep BuildBrokenGearsStep(engine::Engine& engine, engine::Transform& parent,
-                                     const ScrapChestLayout& chest) {
+BrokenGearsStep BuildBrokenGearsStep(engine::Engine& engine, engine::Transform& parent, const ScrapChestLayout& chest) {
     engine::GameObject& host = MechanicalBuilding::Object(engine, "BrokenGearsStep", parent);
     auto& step = host.AddComponent<EngineBrokenGearsComponent>();
     auto& provider = host.AddComponent<SubModuleProvider>();

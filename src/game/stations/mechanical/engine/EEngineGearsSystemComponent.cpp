@@ -80,7 +80,8 @@ void EEngineGearsSystemComponent::RotateGears(float angle, float time) {
         engine::Vec3 to{0, 0, gear->Rotate ? -angle : angle};
         for (engine::Transform* t : {&gear->GetTransform(), gear->Dot()}) {
             if (!t) continue;
-            engine::Tween::LocalRotate(*this, *t, to, time, engine::RotateMode::Beyond360).SetEase(engine::Ease::InOutSine);
+            engine::Tween::LocalRotate(*this, *t, to, time, engine::RotateMode::Beyond360)
+                .SetEase(engine::Ease::InOutSine);
         }
     }
 }

@@ -18,12 +18,10 @@ void EGearComponent::SetBroken(bool broken) {
     engine::WeakRef<engine::Transform> dot = _dotGear.Get();
     _sequenceBroken = engine::Sequence::Create(*this).Append(engine::Tween::LocalRotate(*this, gear, {0, 0, 10}, d));
     if (engine::Transform* d0 = dot.Get()) _sequenceBroken.Join(engine::Tween::LocalRotate(*this, *d0, {0, 0, 10}, d));
-    _sequenceBroken.SetEase(engine::Ease::OutExpo)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .OnKill([this, dot] {
-            engine::Tween::LocalRotate(*this, GetTransform(), {0, 0, 0}, 0.1f);
-            if (engine::Transform* d1 = dot.Get()) d1->SetLocalEulerAngles({});
-        });
+    _sequenceBroken.SetEase(engine::Ease::OutExpo).SetLoops(-1, engine::LoopType::Yoyo).OnKill([this, dot] {
+        engine::Tween::LocalRotate(*this, GetTransform(), {0, 0, 0}, 0.1f);
+        if (engine::Transform* d1 = dot.Get()) d1->SetLocalEulerAngles({});
+    });
 }
 
 bool EGearComponent::PartGear() const {
@@ -100,7 +98,9 @@ void EGearComponent::OnPointerDown(const engine::PointerEvent&) {
     _backSequence = engine::Sequence::Create(*this)
                         .Append(engine::Tween::Scale(*this, t, engine::Vec3{1.2f, 0.8f, 1}, 0.1f))
                         .Append(engine::Tween::Scale(*this, t, 1.0f, 0.1f))
-                        .OnKill([this] { GetTransform().SetLocalScale({1, 1, 1}); });
+                        .OnKill([this] {
+                            GetTransform().SetLocalScale({1, 1, 1});
+                        });
 }
 
 void EGearComponent::OnPointerDrag(const engine::PointerEvent& event) {

@@ -43,10 +43,11 @@ void ESmokeEngineComponent::IddleMove() {
     engine::Vec3 direction = kDirections[engine::Random::Range(0, 4)];
     engine::Transform* t = _trans.Get();
     if (!t) return;
-    _sequence = engine::Sequence::Create(*this)
-                    .Append(engine::Tween::Move(*this, *t, t->Position() + direction * _amplitude, 5)
-                                .SetEase(engine::Ease::Linear))
-                    .SetLoops(-1, engine::LoopType::Yoyo);
+    _sequence =
+        engine::Sequence::Create(*this)
+            .Append(
+                engine::Tween::Move(*this, *t, t->Position() + direction * _amplitude, 5).SetEase(engine::Ease::Linear))
+            .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void ESmokeEngineComponent::OnTriggerEnter2D(engine::Collider2D* other) {

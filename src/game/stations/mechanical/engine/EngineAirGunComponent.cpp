@@ -36,7 +36,8 @@ void EngineAirGunComponent::ShowPuffs() {
         if (!puff) continue;
         const engine::Sprite* picture = nullptr;
         if (!_smokeSprite.empty()) {
-            picture = _smokeSprite[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_smokeSprite.size())))];
+            picture =
+                _smokeSprite[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_smokeSprite.size())))];
         }
         engine::Vec3 home = puff->GetTransform().Position();
         puff->Init(Guarded(&EngineAirGunComponent::EndItem), picture);

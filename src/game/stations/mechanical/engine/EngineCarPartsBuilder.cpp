@@ -48,8 +48,8 @@ GearInfo BuildSlot(engine::Engine& engine, engine::Transform& gears, int k) {
     gear.Rotate = place.Rotate;
     gear._sr = &picture;
     gear._circleCollider = &collider;
-    gear._dotGear = &Build::Sprite(engine, "Dot", slot.GetTransform(), {}, "mech_gear_dot", Geometry::kDotOrder)
-                         .GetTransform();
+    gear._dotGear =
+        &Build::Sprite(engine, "Dot", slot.GetTransform(), {}, "mech_gear_dot", Geometry::kDotOrder).GetTransform();
     gear.Index = k;
     return {&gear, looks};
 }

@@ -16,8 +16,8 @@ class ESmokeEngineComponent;
 // - "Gears": five slots "Slot_0".."Slot_4", each a "Gear" (its four looks mech_gear_<k>, _broken, _outline,
 //   _conveyor, a circle collider) and its axle "Dot", held by an EEngineGearsSystemComponent breaking three a visit;
 // - "Smoke": the dust puffs, laid over the engine picture by ECreatSmokeAirGunComponent::CreateStagePoints.
-// The car's Gear finish effect moves over the engine picture. Both car components join the car's EntityCProvider. A car without the view or the registry is refused with
-// std::logic_error naming what is missing.
+// The car's Gear finish effect moves over the engine picture. Both car components join the car's EntityCProvider. A car
+// without the view or the registry is refused with std::logic_error naming what is missing.
 void BuildEngineCarParts(engine::Engine& engine, engine::GameObject& root);
 
 // One hidden dust puff under `parent`: its picture, a trigger circle and its ESmokeEngineComponent. The reference

@@ -182,7 +182,8 @@ void EngineGearsReplacementComponent::PlayEngineSound(EntitySelectType type) {
 }
 
 void EngineGearsReplacementComponent::SetConveyorMove(std::function<void()> onComplete) {
-    if (AudioSystemProvider* audio = _audioSystem.Get()) audio->PlaySoundLoop(AudioKey::platform_down_02_Engine, 0.1f, 1);
+    if (AudioSystemProvider* audio = _audioSystem.Get())
+        audio->PlaySoundLoop(AudioKey::platform_down_02_Engine, 0.1f, 1);
     if (auto* conveyor = Part<SubConveyorMoveComponent>()) conveyor->SetMove(std::move(onComplete));
 }
 

@@ -103,8 +103,8 @@ std::vector<std::string> CheckEngineSteps(engine::GameObject& root, int mostBrok
     for (auto* step : root.GetComponentsInChildren<EngineGearsReplacementComponent>(true)) {
         std::string where = step->GetGameObject().Path() + ": EngineGearsReplacementComponent._subComponent";
         if (static_cast<int>(step->_subComponent.size()) < mostBroken) {
-            out.push_back(where + ": " + std::to_string(step->_subComponent.size()) +
-                          " conveyor gears for up to " + std::to_string(mostBroken) + " broken gears");
+            out.push_back(where + ": " + std::to_string(step->_subComponent.size()) + " conveyor gears for up to " +
+                          std::to_string(mostBroken) + " broken gears");
         }
         for (size_t i = 0; i < step->_subComponent.size(); ++i) {
             const SubGearsDraggableComponent* gear = step->_subComponent[i].Get();

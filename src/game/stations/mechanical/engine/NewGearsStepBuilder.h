@@ -24,7 +24,8 @@ class SubResizeGearComponent;
 
 // The new-gears step's scene values; the defaults are the engine station's.
 struct NewGearsStepLayout {
-    ConveyorLayout Conveyor{.Start = EngineStationGeometry::kConveyorStart, .Work = EngineStationGeometry::kConveyorWork};
+    ConveyorLayout Conveyor{.Start = EngineStationGeometry::kConveyorStart,
+                            .Work = EngineStationGeometry::kConveyorWork};
     // The gears sit this far apart on the row.
     engine::Vec3 Offset{EngineStationGeometry::kGearSpacing, 0, 0};
     // Conveyor looks larger than this many pixels are shrunk on the row.

@@ -94,7 +94,8 @@ void SubGearsPulsarComponent::EndPulsar() {
 }
 
 void SubGearsPulsarComponent::Picked() {
-    if (AudioSystemProvider* audio = _audioSystem.Get()) audio->PlaySoundEffect(AudioKey::metal_small_movement_06_Engine);
+    if (AudioSystemProvider* audio = _audioSystem.Get())
+        audio->PlaySoundEffect(AudioKey::metal_small_movement_06_Engine);
 }
 
 void SubGearsPulsarComponent::WrongDrop() {

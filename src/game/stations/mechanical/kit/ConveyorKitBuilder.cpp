@@ -25,8 +25,8 @@ ConveyorObjects BuildConveyorObjects(engine::Engine& engine, engine::Transform& 
     return {conveyor, mask, belt.GetTransform(), row.GetTransform(), start, work};
 }
 
-SubGridLinePositionComponent& AddRowLayout(engine::GameObject& host, SubModuleProvider& provider,
-                                           engine::Vec3 offset, bool used) {
+SubGridLinePositionComponent& AddRowLayout(engine::GameObject& host, SubModuleProvider& provider, engine::Vec3 offset,
+                                           bool used) {
     auto& layout = Build::Part<SubGridLinePositionComponent>(host, provider, used);
     layout._offset = offset;
     return layout;

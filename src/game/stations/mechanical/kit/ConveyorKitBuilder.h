@@ -91,7 +91,7 @@ Resize& AddResize(engine::GameObject& host, SubModuleProvider& provider, float m
     return resize;
 }
 
-SubGridLinePositionComponent& AddRowLayout(engine::GameObject& host, SubModuleProvider& provider,
-                                           engine::Vec3 offset, bool used);
+SubGridLinePositionComponent& AddRowLayout(engine::GameObject& host, SubModuleProvider& provider, engine::Vec3 offset,
+                                           bool used);
 
 }  // namespace game
