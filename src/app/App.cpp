@@ -12,14 +12,10 @@ namespace app {
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
-void OnStopSignal(int) {
-    g_stopRequested = 1;
-}
+void OnStopSignal(int) { g_stopRequested = 1; }
 }  // namespace
 
-bool StopRequested() {
-    return g_stopRequested != 0;
-}
+bool StopRequested() { return g_stopRequested != 0; }
 
 int Run(const AppOptions& options) {
     std::signal(SIGINT, OnStopSignal);

@@ -28,12 +28,9 @@ LogState& State() {
 
 const char* LevelPrefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning:
-            return "warning: ";
-        case LogLevel::Error:
-            return "error: ";
-        default:
-            return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        default: return "";
     }
 }
 
@@ -108,14 +105,10 @@ std::string Log::ToAnsi(std::string_view text) {
 }
 
 LogCapture::LogCapture() {
-    _token = Log::AddSink([this](LogLevel level, std::string_view text) {
-        _lines.push_back({level, std::string(text)});
-    });
+    _token = Log::AddSink([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); });
 }
 
-LogCapture::~LogCapture() {
-    Log::RemoveSink(_token);
-}
+LogCapture::~LogCapture() { Log::RemoveSink(_token); }
 
 std::vector<std::string> LogCapture::Texts() const {
     std::vector<std::string> out;
@@ -131,9 +124,7 @@ std::vector<std::string> LogCapture::Texts(LogLevel level) const {
     return out;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const {
-    return Count(fragment) > 0;
-}
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;

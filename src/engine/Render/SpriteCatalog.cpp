@@ -16,9 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-fs::path DefaultFolder() {
-    return Paths::Assets() / "sprites";
-}
+fs::path DefaultFolder() { return Paths::Assets() / "sprites"; }
 
 // Names come from code and configuration; one that could reach outside the folder is never used as a file name.
 bool IsPlainName(std::string_view name) {
@@ -26,9 +24,7 @@ bool IsPlainName(std::string_view name) {
            name != "." && name != ".." && name.find('\0') == std::string_view::npos;
 }
 
-Vec2 ReadVec2(const json& j) {
-    return {j.at(0).get<float>(), j.at(1).get<float>()};
-}
+Vec2 ReadVec2(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
 
 SpriteBorder ReadBorder(const json& j) {
     return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
@@ -94,9 +90,7 @@ void ApplyPicture(const fs::path& folder, Sprite::Settings& s) {
 
 }  // namespace
 
-const Sprite* SpriteCatalog::Find(std::string_view name) {
-    return Of(Engine::Current()).Get(name);
-}
+const Sprite* SpriteCatalog::Find(std::string_view name) { return Of(Engine::Current()).Get(name); }
 
 void SpriteCatalog::SetFolder(fs::path folder) {
     _folder = std::move(folder);
