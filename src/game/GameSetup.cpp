@@ -5,12 +5,14 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/visit/VisitStages.h"
 
 namespace game {
 
 void RegisterGame(engine::Engine& engine) {
     RegisterCarTemplates();
+    RegisterWashStationTemplates();
     RegisterVisitStageTemplates();
     engine.Scenes().Register(StartUpSceneIndex, "Loading", &BuildStartUpScene);
     engine.Scenes().Register(GameSceneIndex, "Game", &BuildGameScene);

@@ -131,9 +131,9 @@ TEST_F(StagePointsTest, TheRulesNameWhatACarBreaks) {
          },
          "Car_Truck: EntityCProvider lists a stage point; the points are not registered"},
         {"an unregistered component",
-         [](GameObject& car, ECreatStagePointComponent& s) {
+         [](GameObject& car, ECreatStagePointComponent&) {
              auto& list = car.GetComponent<EntityCProvider>()->Components;
-             std::erase_if(list, [&s](const auto& c) { return c.Get() == &s; });
+             std::erase(list, WeakRef<AbstractEntityComponent>(car.GetComponent<ECreatStagePointComponent>()));
          },
          "Car_Truck: ECreatStagePointComponent is not listed in the car's EntityCProvider"},
     };
