@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,6 @@
 using namespace game;
 
 namespace {
-
-std::filesystem::path Shot(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(GARAGE_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
 
 class EngineGears : public testing_support::EngineStationScene {};
 
@@ -40,7 +33,7 @@ TEST_F(EngineGears, TheChildBlowsThePuffsAndChangesTheBrokenGearsOfTheRealCar) {
     engine::Vec3 at = airGun->Gun.Handle.GetTransform().Position();
     driver->PointerDownWorld(0, at);
     Step(3);
-    engine::sdl::RenderToPng(Engine(), Shot("engine-air-gun-out.png").string());
+    engine::sdl::RenderToPng(Engine(), ScreenshotPath("engine-air-gun-out.png"));
     driver->PointerUpWorld(0, at);
     Step();
     ASSERT_TRUE(BlowEveryPuff());
@@ -73,7 +66,7 @@ TEST_F(EngineGears, TheChildBlowsThePuffsAndChangesTheBrokenGearsOfTheRealCar) {
     }
     EXPECT_EQ(trace.back(), "NewGears.OnComplete");
     Step(40);
-    engine::sdl::RenderToPng(Engine(), Shot("engine-gears-spinning.png").string());
+    engine::sdl::RenderToPng(Engine(), ScreenshotPath("engine-gears-spinning.png"));
     ASSERT_TRUE(StepUntil([&] { return Module().Finished; }, 4));
     EXPECT_EQ(trace,
               (std::vector<std::string>{"start AirGun", "AirGun.OnComplete", "CompleteComponents", "start BrokenGears",

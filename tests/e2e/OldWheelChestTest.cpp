@@ -63,12 +63,9 @@ class OldWheelChest : public testing_support::StationScene {
 protected:
     void Build() {
         BuildScene([this](engine::Engine& e, engine::Transform& modules) -> AbstractModuleModel& {
-            engine::GameObject& object = e.CreateGameObject("OldWheelTest", &modules);
-            auto& module = object.AddComponent<OldWheelModule>();
-            module.Type = ModuleType::RemoveModule;
-            auto& components = object.AddComponent<ModuleComponentProvider>();
-            components._module = &module;
-            module.ComponentProvider = &components;
+            auto& module = NewStage<OldWheelModule>(e, "OldWheelTest", modules, ModuleType::RemoveModule);
+            engine::GameObject& object = module.GetGameObject();
+            ModuleComponentProvider& components = *module.ComponentProvider.Get();
             engine::GameObject& host = e.CreateGameObject("OldWheelStep", &object.GetTransform());
             auto& stage = host.AddComponent<OldWheelStage>();
             auto& parts = host.AddComponent<SubModuleProvider>();

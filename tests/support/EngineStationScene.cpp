@@ -67,12 +67,9 @@ void EngineTestModule::ClearModule() {
 
 void EngineStationScene::Build(const EngineSceneOptions& options) {
     BuildScene([this, options](engine::Engine& e, engine::Transform& modules) -> AbstractModuleModel& {
-        engine::GameObject& object = e.CreateGameObject("EngineTest", &modules);
-        auto& module = object.AddComponent<EngineTestModule>();
-        module.Type = ModuleType::EngineModule;
-        auto& provider = object.AddComponent<ModuleComponentProvider>();
-        provider._module = &module;
-        module.ComponentProvider = &provider;
+        auto& module = NewStage<EngineTestModule>(e, "EngineTest", modules, ModuleType::EngineModule);
+        engine::GameObject& object = module.GetGameObject();
+        ModuleComponentProvider& provider = *module.ComponentProvider.Get();
         if (options.WithAirGun) {
             airGun.emplace(BuildAirGunStep(e, object.GetTransform(), options.AirGun));
             provider.Components.emplace_back(&airGun->Step);

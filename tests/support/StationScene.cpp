@@ -1,5 +1,7 @@
 #include "support/StationScene.h"
 
+#include <filesystem>
+
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/HeadlessAudioBackend.h"
 #include "engine/Core/SceneManager.h"
@@ -36,6 +38,12 @@ void StationScene::BuildScene(const StageBuilder& stage) {
     Step();
     StepSeconds(2);  // the opening curtain rises off the main menu
     driver = std::make_unique<engine::GameDriver>(Engine());
+}
+
+std::string StationScene::ScreenshotPath(const std::string& name) {
+    std::filesystem::path folder = std::filesystem::path(GARAGE_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
 }
 
 void StationScene::StartVisit(EntitySelectType type) {

@@ -10,6 +10,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/Enum/AudioSourceType.h"
 #include "support/HeadlessEngine.h"
@@ -27,6 +28,20 @@ protected:
 
     // Loads the game scene with the stage and lets the opening curtain rise off the main menu.
     void BuildScene(const StageBuilder& stage);
+    // A test stage's object `name` under `modules` with its module M of type `type` and its component provider,
+    // wired to each other; the stage builders list their step components in it.
+    template <class M>
+    static M& NewStage(engine::Engine& engine, const char* name, engine::Transform& modules, game::ModuleType type) {
+        engine::GameObject& object = engine.CreateGameObject(name, &modules);
+        auto& module = object.AddComponent<M>();
+        module.Type = type;
+        auto& provider = object.AddComponent<game::ModuleComponentProvider>();
+        provider._module = &module;
+        module.ComponentProvider = &provider;
+        return module;
+    }
+    // Where a test's screenshot `name` goes: the build folder's "screenshots".
+    static std::string ScreenshotPath(const std::string& name);
     void StartVisit(game::EntitySelectType type = game::EntitySelectType::PassengerCar);
 
     game::AbstractModuleModel& Stage() const { return *_stage.Get(); }

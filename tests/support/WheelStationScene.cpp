@@ -64,12 +64,9 @@ void WheelTestModule::ClearModule() {
 
 void WheelStationScene::Build(const WheelSceneOptions& options) {
     BuildScene([this, options](engine::Engine& e, engine::Transform& modules) -> AbstractModuleModel& {
-        engine::GameObject& object = e.CreateGameObject("WheelTest", &modules);
-        auto& module = object.AddComponent<WheelTestModule>();
-        module.Type = ModuleType::RemoveModule;
-        auto& provider = object.AddComponent<ModuleComponentProvider>();
-        provider._module = &module;
-        module.ComponentProvider = &provider;
+        auto& module = NewStage<WheelTestModule>(e, "WheelTest", modules, ModuleType::RemoveModule);
+        engine::GameObject& object = module.GetGameObject();
+        ModuleComponentProvider& provider = *module.ComponentProvider.Get();
         engine::SpriteRenderer& backdrop = BuildDimmerBackdrop(e, object.GetTransform());
         if (options.WithJack) {
             jack.emplace(BuildJackStep(e, object.GetTransform(), backdrop, options.Jack));

@@ -49,37 +49,19 @@ protected:
         for (const auto& g : set->BrokenList) out.push_back(g->Index);
         return out;
     }
-    void Frames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            ++frame;
-            Step();
-        }
-    }
     void Record(EGearComponent& gear) {
         for (auto [name, event] : {std::pair{"DragStart", &gear.DragStart},
                                    {"DragEnd", &gear.DragEnd},
                                    {"OnCompleteStart", &gear.OnCompleteStart},
                                    {"OnCompleteEnd", &gear.OnCompleteEnd},
                                    {"OnError", &gear.OnError}}) {
-            hooks.push_back(event->Add([this, name = std::string(name)] { trace.push_back({name, frame}); }));
+            PartsBench::Record(name, *event);
         }
-        hooks.push_back(gear.OnDragStart.Add([this](int i) {
-            trace.push_back({"OnDragStart " + std::to_string(i), frame});
-        }));
-        hooks.push_back(gear.OnDragEnd.Add([this](int i) {
-            trace.push_back({"OnDragEnd " + std::to_string(i), frame});
-        }));
+        PartsBench::Record("OnDragStart", gear.OnDragStart);
+        PartsBench::Record("OnDragEnd", gear.OnDragEnd);
     }
 
     EEngineGearsSystemComponent* set;
-    struct Raised {
-        std::string name;
-        int frame;
-        bool operator==(const Raised&) const = default;
-    };
-    std::vector<Raised> trace;
-    std::vector<Subscription> hooks;
-    int frame = 0;
 };
 
 // With true every slot shows, the picked ones in their broken look and wobbling, all colliders solid and off;
@@ -168,30 +150,28 @@ TEST_F(GearSet, ABrokenGearJumpsIntoTheChestOrWobblesHomeAndBreaksAgain) {
     EXPECT_EQ(gear._sr->SortingOrder(), resting + 2);
     EXPECT_FALSE(gear.Broken());
     gear.GetTransform().SetPosition({0, -3, 0});
-    Frames(2);
-    trace.clear();
-    frame = 0;
+    StepCounting(2);
+    ResetTrace();
     gear.OnPointerUp({});
     EXPECT_EQ(trace, (std::vector<Raised>{{"OnError", 0}, {"DragEnd", 0}, {"OnDragEnd 2", 0}}));
-    Frames(36);
+    StepCounting(36);
     EXPECT_EQ(gear._sr->SortingOrder(), resting + 2);
-    Frames(1);
+    StepCounting(1);
     EXPECT_EQ(gear._sr->SortingOrder(), resting);
-    Frames(37);
+    StepCounting(37);
     EXPECT_FALSE(gear.Broken());
-    Frames(1);
+    StepCounting(1);
     EXPECT_TRUE(gear.Broken());
     EXPECT_EQ(gear.GetTransform().LocalPosition(), (Vec3{0, 0, 0}));
 
     gear.OnPointerDown({});
     gear.GetTransform().SetPosition(kChest);
-    Frames(2);
+    StepCounting(2);
     EXPECT_TRUE(gear.OverChest());
-    trace.clear();
-    frame = 0;
+    ResetTrace();
     gear.OnPointerUp({});
     EXPECT_FALSE(gear.IsDraggable);
-    Frames(60);
+    StepCounting(60);
     EXPECT_EQ(trace, (std::vector<Raised>{{"OnCompleteStart", 26}, {"OnDragEnd 2", 50}, {"OnCompleteEnd", 50}}));
     EXPECT_FALSE(gear.GetGameObject().ActiveSelf());
     EXPECT_EQ(gear._sr->SortingOrder(), resting);

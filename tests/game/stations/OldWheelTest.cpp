@@ -45,32 +45,17 @@ protected:
                                    {"OnDragUpStart", &wheel->OnDragUpStart},
                                    {"OnCompleteStart", &wheel->OnCompleteStart},
                                    {"OnComplete", &wheel->OnComplete}}) {
-            hooks.push_back(event->Add([this, name = std::string(name)] { trace.push_back({name, frame}); }));
-        }
-    }
-    // Steps `frames` frames, counting them.
-    void Frames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            ++frame;
-            Step();
+            Record(name, *event);
         }
     }
     void PressAndCarryTo(Vec3 to) {
         wheel->OnPointerDown({});
         wheel->GetTransform().SetPosition(to);
-        Frames(2);
+        StepCounting(2);
     }
     Transform& T() const { return wheel->GetTransform(); }
 
     EDiscardWhellDragModel* wheel;
-    struct Raised {
-        std::string name;
-        int frame;
-        bool operator==(const Raised&) const = default;
-    };
-    std::vector<Raised> trace;
-    std::vector<Subscription> hooks;
-    int frame = 0;
 };
 
 // Over the chest: the jump is 1 s eased out-sine as a whole, so OnCompleteStart, at 0.3 s of the sequence's time,
@@ -81,11 +66,10 @@ TEST_F(OldWheel, DroppedOnTheChestItJumpsInAndIsHiddenAtRest) {
     EXPECT_TRUE(wheel->Drag);
     EXPECT_TRUE(wheel->OverChest());
     EXPECT_EQ(wheel->Target(), (kChest + Vec3{0, -0.5f, 0}));
-    trace.clear();
-    frame = 0;
+    ResetTrace();
     wheel->OnPointerUp({});
     EXPECT_FALSE(wheel->_collider->Enabled());
-    Frames(60);
+    StepCounting(60);
     EXPECT_EQ(trace, (std::vector<Raised>{{"OnCompleteStart", 10}, {"OnComplete", 50}}));
     EXPECT_FALSE(wheel->GetGameObject().ActiveSelf());
     EXPECT_FALSE(wheel->Drag);
@@ -107,16 +91,15 @@ TEST_F(OldWheel, ReleasedAwayOrAfterLeavingTheChestItWobblesHome) {
         } else {
             PressAndCarryTo({0, -3, 0});
         }
-        Frames(2);
+        StepCounting(2);
         EXPECT_FALSE(wheel->OverChest());
-        trace.clear();
-        frame = 0;
+        ResetTrace();
         wheel->OnPointerUp({});
         EXPECT_EQ(trace, (std::vector<Raised>{{"OnDragUpStart", 0}}));
         EXPECT_FALSE(wheel->Drag);
-        Frames(79);
+        StepCounting(79);
         EXPECT_EQ(trace.size(), 1u);
-        Frames(1);
+        StepCounting(1);
         EXPECT_EQ(trace.back(), (Raised{"OnDragUp", 80}));
         EXPECT_NEAR(Vec3::Distance(T().Position(), kHome), 0, 1e-4f);
         EXPECT_NEAR(Vec3::Distance(T().LocalScale(), {1, 1, 1}), 0, 1e-4f);
@@ -130,15 +113,15 @@ TEST_F(OldWheel, ReleasedAwayOrAfterLeavingTheChestItWobblesHome) {
 TEST_F(OldWheel, APressSquashesItAndStopsAWobbleUnturned) {
     PressAndCarryTo({0, -3, 0});
     wheel->OnPointerUp({});
-    Frames(3);
+    StepCounting(3);
     EXPECT_NE(T().EulerAngles(), (Vec3{0, 0, 0}));
     trace.clear();
     wheel->OnPointerDown({});
     EXPECT_EQ(T().EulerAngles(), (Vec3{0, 0, 0}));
     EXPECT_EQ(trace, (std::vector<Raised>{{"OnDragDown", frame}}));
-    Frames(5);
+    StepCounting(5);
     EXPECT_NEAR(Vec3::Distance(T().LocalScale(), {1.2f, 0.8f, 1}), 0, 1e-4f);
-    Frames(25);
+    StepCounting(25);
     EXPECT_NEAR(Vec3::Distance(T().LocalScale(), {0.5f, 0.5f, 0.5f}), 0, 1e-4f);
     EXPECT_EQ(trace.size(), 1u) << "the stopped return never reports";
 }
@@ -147,10 +130,10 @@ TEST_F(OldWheel, APressSquashesItAndStopsAWobbleUnturned) {
 TEST_F(OldWheel, HidingItMidJumpKillsTheJump) {
     PressAndCarryTo(kChest);
     wheel->OnPointerUp({});
-    Frames(20);
+    StepCounting(20);
     trace.clear();
     wheel->GetGameObject().SetActive(false);
-    Frames(50);
+    StepCounting(50);
     EXPECT_TRUE(trace.empty());
     EXPECT_FALSE(wheel->RunningSequence().IsActive());
     EXPECT_EQ(T().LocalPosition(), (Vec3{0, 0, 0}));

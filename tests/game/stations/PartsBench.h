@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/Core/Event.h"
 #include "engine/Core/GameObject.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
@@ -47,9 +50,35 @@ protected:
         return -1;
     }
 
+    // The events a test follows, each with the frame it came in, counted by StepCounting since ResetTrace.
+    struct Raised {
+        std::string name;
+        int frame;
+        bool operator==(const Raised&) const = default;
+    };
+    void Record(const std::string& name, engine::Event<>& event) {
+        hooks.push_back(event.Add([this, name] { trace.push_back({name, frame}); }));
+    }
+    void Record(const std::string& name, engine::Event<int>& event) {
+        hooks.push_back(event.Add([this, name](int i) { trace.push_back({name + " " + std::to_string(i), frame}); }));
+    }
+    void StepCounting(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            Step();
+        }
+    }
+    void ResetTrace() {
+        trace.clear();
+        frame = 0;
+    }
+
     game::EntityBaseModel* car;
     BenchModule* module;
     game::SubModuleProvider* provider;
+    std::vector<Raised> trace;
+    std::vector<engine::Subscription> hooks;
+    int frame = 0;
 };
 
 }  // namespace testing_support

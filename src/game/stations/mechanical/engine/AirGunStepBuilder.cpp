@@ -28,10 +28,7 @@ HoseLayout GunHose(const AirGunStepLayout& layout) {
 }  // namespace
 
 AirGunStep BuildAirGunStep(engine::Engine& engine, engine::Transform& parent, const AirGunStepLayout& layout) {
-    engine::GameObject& host = MechanicalBuilding::Object(engine, "AirGunStep", parent);
-    auto& step = host.AddComponent<EngineAirGunComponent>();
-    auto& provider = host.AddComponent<SubModuleProvider>();
-    step._subProvider = &provider;
+    auto [host, step, provider] = MechanicalBuilding::Step<EngineAirGunComponent>(engine, "AirGunStep", parent);
     step._smoke = layout.Smoke;
     engine::SpriteCatalog& catalog = engine::SpriteCatalog::Of(engine);
     for (int k = 0; k < kPuffPictures; ++k) step._smokeSprite.push_back(catalog.Get("mech_smoke_" + std::to_string(k)));

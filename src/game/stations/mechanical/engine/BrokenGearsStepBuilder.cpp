@@ -6,10 +6,8 @@
 namespace game {
 
 BrokenGearsStep BuildBrokenGearsStep(engine::Engine& engine, engine::Transform& parent, const ScrapChestLayout& chest) {
-    engine::GameObject& host = MechanicalBuilding::Object(engine, "BrokenGearsStep", parent);
-    auto& step = host.AddComponent<EngineBrokenGearsComponent>();
-    auto& provider = host.AddComponent<SubModuleProvider>();
-    step._subProvider = &provider;
+    auto [host, step, provider] =
+        MechanicalBuilding::Step<EngineBrokenGearsComponent>(engine, "BrokenGearsStep", parent);
     return {step, BuildScrapChest<SubChestMoveComponent, SubChestOpenComponent>(engine, host, provider, chest)};
 }
 

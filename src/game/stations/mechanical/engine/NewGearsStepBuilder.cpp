@@ -46,10 +46,7 @@ SubGearRotateFinalComponent& AddSpin(engine::GameObject& host, SubModuleProvider
 }  // namespace
 
 NewGearsStep BuildNewGearsStep(engine::Engine& engine, engine::Transform& parent, const NewGearsStepLayout& layout) {
-    engine::GameObject& host = Build::Object(engine, "NewGearsStep", parent);
-    auto& step = host.AddComponent<EngineGearsReplacementComponent>();
-    auto& provider = host.AddComponent<SubModuleProvider>();
-    step._subProvider = &provider;
+    auto [host, step, provider] = Build::Step<EngineGearsReplacementComponent>(engine, "NewGearsStep", parent);
     ConveyorObjects objects = BuildConveyorObjects(engine, host.GetTransform(), layout.Conveyor);
     bool on = layout.Used;
     auto& conveyor = AddConveyorSlide<SubConveyorMoveComponent>(host, provider, objects, on);

@@ -8,10 +8,8 @@ namespace game {
 using Build = MechanicalBuilding;
 
 ConveyorObjects BuildConveyorObjects(engine::Engine& engine, engine::Transform& parent, const ConveyorLayout& layout) {
-    engine::Transform& start = Build::Object(engine, "ConveyorStart", parent).GetTransform();
-    start.SetPosition(layout.Start);
-    engine::Transform& work = Build::Object(engine, "ConveyorWork", parent).GetTransform();
-    work.SetPosition(layout.Work);
+    engine::Transform& start = Build::Point(engine, "ConveyorStart", parent, layout.Start);
+    engine::Transform& work = Build::Point(engine, "ConveyorWork", parent, layout.Work);
     engine::GameObject& conveyor = Build::Object(engine, "Conveyor", parent);
     conveyor.GetTransform().SetPosition(layout.Start);
     engine::SpriteRenderer& picture = Build::Picture(engine, conveyor, "mech_conveyor", layout.Order);

@@ -9,10 +9,8 @@ using Build = MechanicalBuilding;
 
 ScrapChestObjects BuildScrapChestObjects(engine::Engine& engine, engine::Transform& parent,
                                          const ScrapChestLayout& layout) {
-    engine::Transform& work = Build::Object(engine, "ChestWork", parent).GetTransform();
-    work.SetPosition(layout.Work);
-    engine::Transform& away = Build::Object(engine, "ChestAway", parent).GetTransform();
-    away.SetPosition(layout.Away);
+    engine::Transform& work = Build::Point(engine, "ChestWork", parent, layout.Work);
+    engine::Transform& away = Build::Point(engine, "ChestAway", parent, layout.Away);
     engine::GameObject& chest = Build::Object(engine, "ScrapChest", parent);
     chest.GetTransform().SetPosition(layout.Away);
     chest.GetTransform().SetLocalScale({layout.Scale, layout.Scale, 1});
