@@ -217,7 +217,10 @@ TEST_F(ConveyorKit, AResizeFitsTheWidthFirstThenTheHeight) {
     Init();
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(int(row.width)) + " x " + std::to_string(int(row.height)));
-        Sprite sprite({.name = "item", .pixelWidth = row.width, .pixelHeight = row.height});
+        Sprite::Settings settings;
+        settings.pixelWidth = row.width;
+        settings.pixelHeight = row.height;
+        Sprite sprite(settings);
         GameObject& item = Create("Item");
         item.GetTransform().SetLocalScale({3, 3, 3});
         off.ReSizeItems(&sprite, item);

@@ -205,7 +205,9 @@ TEST_F(EngineSteps, AConveyorGearIsSeatedOnlyOnItsOwnOpenSlotWithinItsRadius) {
         EXPECT_EQ(slot.PartGear(), row.seated);
         EXPECT_EQ(slot.GetGameObject().ActiveSelf(), row.seated) << "a wrong drop hides its slot again";
         EXPECT_EQ(errors, row.seated ? 0 : 1);
-        if (!row.seated) EXPECT_NEAR(Vec3::Distance(second.GetTransform().Position(), home), 0, 1e-3f);
+        if (!row.seated) {
+            EXPECT_NEAR(Vec3::Distance(second.GetTransform().Position(), home), 0, 1e-3f);
+        }
     }
 }
 
