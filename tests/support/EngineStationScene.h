@@ -51,7 +51,7 @@ struct EngineSceneOptions {
     bool WithBroken = true;
     bool WithNewGears = true;
     game::AirGunStepLayout AirGun;
-    game::ScrapChestLayout Chest;
+    game::ScrapChestLayout Chest = game::GearChestLayout();
     game::NewGearsStepLayout NewGears;
 };
 

@@ -41,8 +41,8 @@ struct EngineStationGeometry {
     static constexpr float kPuffRadius = 0.6f;
 
     // The gear chest slides in from the right to beside the engine picture.
-    static constexpr engine::Vec3 kChestWork{7.5f, 3.4f, 0};
-    static constexpr engine::Vec3 kChestAway{19, 3.4f, 0};
+    static constexpr engine::Vec3 kChestWork{7.5f, 2.2f, 0};
+    static constexpr engine::Vec3 kChestAway{19, 2.2f, 0};
     static constexpr float kChestScale = 1.3f;
     // The gear conveyor slides in from the left to under the car.
     static constexpr engine::Vec3 kConveyorStart{-22, -4.2f, 0};
