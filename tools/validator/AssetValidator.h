@@ -41,6 +41,8 @@ private:
     void CheckSceneParts(engine::GameObject& holder);
     // The scanning stage among the scene parts against the cars it scans.
     void CheckScanningStage(engine::GameObject& holder);
+    // Its station choice against the cars and the station templates.
+    void CheckStationChoices(engine::GameObject& holder);
     // Every sprite drawn under `root` is in a catalog, every launcher table names real animations of its skeleton
     // and every animation of that skeleton's name enumeration.
     void CheckBuilt(engine::GameObject& root);
@@ -49,6 +51,8 @@ private:
     engine::Engine& _engine;
     std::filesystem::path _assets;
     std::vector<std::string> _problems;
+    // The most gears any car template breaks per visit, which the engine station's conveyor must serve.
+    int _mostBrokenGears = 0;
 };
 
 }  // namespace validator
