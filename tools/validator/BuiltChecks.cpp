@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AssetValidator.h"
+#include "InflationChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -195,6 +196,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         CheckBuilt(*station);
         for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
     }
+    engine::GameObject& inflation = BuildInflationStation(_engine, *at);
+    CheckBuilt(inflation);
+    for (std::string& problem : CheckInflationStation(inflation)) problems.push_back(std::move(problem));
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 

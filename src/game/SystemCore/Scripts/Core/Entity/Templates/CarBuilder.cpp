@@ -19,6 +19,7 @@
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
@@ -95,6 +96,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildEffects();
     RegisterComponents();
     BuildWheelCarParts(_engine, *_root, _layout);
+    BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
     return *_root;
