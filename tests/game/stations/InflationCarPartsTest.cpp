@@ -136,8 +136,11 @@ TEST_F(InflationCarParts, HoseDropsLandOnTheValveOnlyFromInsideItsTrigger) {
         ENippelWheelComponent& valve = *Part<EDiscardWheelComponent>(car).ENippelWheelComponent.Get();
         std::vector<std::string> events;
         std::vector<Subscription> tokens;
-        for (auto [event, label] : {std::pair{&hose.OnCorrectPosition, "correct"}, {&hose.OnError, "error"},
-                                    {&hose.OnEnd, "end"}, {&hose.OnComplete, "complete"}, {&hose.OnDragUp, "up"}}) {
+        for (auto [event, label] : {std::pair{&hose.OnCorrectPosition, "correct"},
+                                    {&hose.OnError, "error"},
+                                    {&hose.OnEnd, "end"},
+                                    {&hose.OnComplete, "complete"},
+                                    {&hose.OnDragUp, "up"}}) {
             std::string text = label;
             tokens.push_back(event->Add([&events, text] { events.push_back(text); }));
         }

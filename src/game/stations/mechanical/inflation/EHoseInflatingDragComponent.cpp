@@ -54,7 +54,8 @@ void EHoseInflatingDragComponent::PlayEffect() const {
 void EHoseInflatingDragComponent::Squash(engine::Sequence& sequence, engine::Vec3 size, float down, float up) {
     engine::Transform* hose = Hose();
     if (!hose) return;
-    sequence.Append(engine::Tween::Scale(*this, *hose, size, down)).Append(engine::Tween::Scale(*this, *hose, 1.0f, up));
+    sequence.Append(engine::Tween::Scale(*this, *hose, size, down))
+        .Append(engine::Tween::Scale(*this, *hose, 1.0f, up));
 }
 
 void EHoseInflatingDragComponent::MoveVisible(float time, std::function<void()> onComplete) {
@@ -62,9 +63,10 @@ void EHoseInflatingDragComponent::MoveVisible(float time, std::function<void()> 
     SetCollider(false);
     _drag = false;
     GetTransform().SetLocalPosition(_startPos);
-    _sequence = engine::Sequence::Create(*this)
-                    .Append(engine::Tween::LocalMove(*this, GetTransform(), _endPos, time).SetEase(engine::Ease::InSine))
-                    .AppendCallback([this] { PlayEffect(); });
+    _sequence =
+        engine::Sequence::Create(*this)
+            .Append(engine::Tween::LocalMove(*this, GetTransform(), _endPos, time).SetEase(engine::Ease::InSine))
+            .AppendCallback([this] { PlayEffect(); });
     Squash(_sequence, kLandSquash, 0.2f, 0.2f);
     _sequence.OnComplete([this, onComplete = std::move(onComplete)] {
         SetCollider(true);
@@ -116,8 +118,8 @@ void EHoseInflatingDragComponent::GoBack() {
     _drag = false;
     OnError.Invoke();
     _sequence.Kill();
-    _sequence = engine::Sequence::Create(*this).Append(
-        engine::Tween::LocalMove(*this, GetTransform(), _endPos, kReturnTime));
+    _sequence =
+        engine::Sequence::Create(*this).Append(engine::Tween::LocalMove(*this, GetTransform(), _endPos, kReturnTime));
     if (engine::Transform* hose = Hose()) _sequence.Join(engine::Tween::Scale(*this, *hose, 1.0f, 0.1f));
     _sequence.SetEase(engine::Ease::OutExpo).OnComplete([this] { OnDragUp.Invoke(); });
 }

@@ -88,9 +88,8 @@ void EPumpCatModel::OnPointerUp(const engine::PointerEvent& event) {
 void EPumpCatModel::EndAnimation() {
     OnEnd.Invoke();
     PlayCat(Cat::Nasos_1_End, Cat::Nasos_2_End, false, 1);
-    _sequence = engine::Sequence::Create(*this).AppendInterval(kCompleteDelay).AppendCallback([this] {
-        OnComplete.Invoke();
-    });
+    _sequence =
+        engine::Sequence::Create(*this).AppendInterval(kCompleteDelay).AppendCallback([this] { OnComplete.Invoke(); });
 }
 
 }  // namespace game

@@ -59,8 +59,8 @@ EHoseInflatingDragComponent& BuildHose(engine::Engine& engine, engine::Transform
     auto& hose = object.AddComponent<EHoseInflatingDragComponent>();
     hose._startPos = Geometry::kHoseStart;
     hose._endPos = Geometry::kHoseRest;
-    auto& picture = Masked(Build::Sprite(engine, "Picture", object.GetTransform(), {}, "mech_inflate_hose",
-                                         Geometry::kWindowOrder + 7));
+    auto& picture = Masked(
+        Build::Sprite(engine, "Picture", object.GetTransform(), {}, "mech_inflate_hose", Geometry::kWindowOrder + 7));
     hose._hoseTrans = &picture.GetTransform();
     auto& box = object.AddComponent<engine::BoxCollider2D>();
     box.SetSize(Geometry::kHoseGrip);
@@ -73,8 +73,8 @@ EHoseInflatingDragComponent& BuildHose(engine::Engine& engine, engine::Transform
 // The flat wheel in the close-up window, with its valve and the hose.
 engine::GameObject& BuildWindowWheel(engine::Engine& engine, ERemovableWheelComponent& close,
                                      EDiscardWheelComponent& anchors) {
-    engine::GameObject& wheel = Build::Object(engine, "InflatingWheel", close._removeWindowModel->GetTransform(), {},
-                                              false);
+    engine::GameObject& wheel =
+        Build::Object(engine, "InflatingWheel", close._removeWindowModel->GetTransform(), {}, false);
     Masked(Build::Sprite(engine, "Tyre", wheel.GetTransform(), Geometry::kTyre, "mech_inflate_tyre",
                          Geometry::kWindowOrder + 4));
     Masked(Build::Sprite(engine, "Rim", wheel.GetTransform(), {}, "mech_window_rim", Geometry::kWindowOrder + 5));
@@ -107,8 +107,8 @@ LauncherSkeletonAnimation* Wheel(engine::Engine& engine, engine::Transform& pare
     return rig.Launcher;
 }
 
-EPumpCatModel& BuildPumpScene(engine::Engine& engine, engine::GameObject& root, engine::Vec3 wheel,
-                              engine::Vec3 cat, EInflantingWheelComponent& inflating) {
+EPumpCatModel& BuildPumpScene(engine::Engine& engine, engine::GameObject& root, engine::Vec3 wheel, engine::Vec3 cat,
+                              EInflantingWheelComponent& inflating) {
     engine::GameObject& scene = Build::Object(engine, "PumpTarget", root.GetTransform(), {}, false);
     inflating.PumpTarget = &scene;
     engine::GameObject& object = Build::Object(engine, "CatPump", scene.GetTransform(), cat);
@@ -128,8 +128,8 @@ EPumpCatModel& BuildPumpScene(engine::Engine& engine, engine::GameObject& root, 
 
 // The view's parts go under a pivot at the car's centre (their Frame rests 2.5 to the left), so the view tilts
 // about the same point as the car; the second cat and wheel join it.
-engine::Transform& BuildViewPump(engine::Engine& engine, ESelectChangeModel& view, engine::Vec3 wheel,
-                                 engine::Vec3 cat, EPumpCatModel& pump) {
+engine::Transform& BuildViewPump(engine::Engine& engine, ESelectChangeModel& view, engine::Vec3 wheel, engine::Vec3 cat,
+                                 EPumpCatModel& pump) {
     engine::Transform& frame = *view.Frame.Get();
     engine::Vec3 centre = -frame.LocalPosition();
     engine::Transform& tilt = Build::Object(engine, "Tilt", frame, centre).GetTransform();
@@ -167,9 +167,9 @@ void BuildInflationCarParts(engine::Engine& engine, engine::GameObject& root, co
     inflating.CatPump = &pump;
     inflating._rotateFrameCar = &BuildViewPump(engine, *view, wheel, cat, pump);
     if (auto* provider = root.GetComponent<EntityCProvider>()) {
-        provider->Components.insert(provider->Components.end(),
-                                    {anchors->EHoseInflatingDragComponent.Get(), anchors->ENippelWheelComponent.Get(),
-                                     &inflating, &pump});
+        provider->Components.insert(
+            provider->Components.end(),
+            {anchors->EHoseInflatingDragComponent.Get(), anchors->ENippelWheelComponent.Get(), &inflating, &pump});
     }
 }
 

@@ -63,8 +63,8 @@ void BuildTutor(engine::Engine& engine, AbstractModuleModel& station) {
 }  // namespace
 
 engine::GameObject& BuildInflatingWheelModuleDynamic(engine::Engine& engine) {
-    auto& station = BuildStageRoot<InflatingWheelModuleDynamic>(engine, "InflatingWheelModuleDynamic",
-                                                                 ModuleType::InflatingModule);
+    auto& station =
+        BuildStageRoot<InflatingWheelModuleDynamic>(engine, "InflatingWheelModuleDynamic", ModuleType::InflatingModule);
     ElevatorComponent& lift =
         BuildElevator(engine, station.GetTransform(), LiftTravel{}, {ElevatorMoveType::DownUp, ElevatorMoveType::Up});
     lift.UseCompliteDownUp = true;

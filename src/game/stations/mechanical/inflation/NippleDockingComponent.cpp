@@ -171,7 +171,8 @@ void NippleDockingComponent::End() {
     _sequence = engine::Sequence::Create(*this).AppendInterval(kEndDelay).AppendCallback([this] {
         if (auto* dimmer = Part<SubBGFadeComponent>()) dimmer->EndBg(true, engine::Ease::InSine);
     });
-    if (frame) _sequence.Join(engine::Tween::LocalMove(*this, *frame, kViewOut, kViewSlide).SetEase(engine::Ease::InBack));
+    if (frame)
+        _sequence.Join(engine::Tween::LocalMove(*this, *frame, kViewOut, kViewSlide).SetEase(engine::Ease::InBack));
     _sequence.AppendCallback([this] { CompleteComponentLogic(); });
 }
 
@@ -191,7 +192,8 @@ void NippleDockingComponent::Clear() {
     Play = false;
     if (engine::GameObject* container = ParentContainer.Get()) container->SetActive(false);
     if (ESelectChangeModel* view = _selectChange.Get()) view->GetGameObject().SetActive(false);
-    if (EHoseInflatingDragComponent* hose = _drag.Get()) hose->OnComplete.Remove(this, &NippleDockingComponent::EndItem);
+    if (EHoseInflatingDragComponent* hose = _drag.Get())
+        hose->OnComplete.Remove(this, &NippleDockingComponent::EndItem);
     if (SubModuleProvider* provider = _subProvider.Get()) provider->Clear();
 }
 
