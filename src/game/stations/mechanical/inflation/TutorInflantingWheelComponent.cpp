@@ -72,25 +72,21 @@ TutorStage TutorInflantingWheelComponent::PumpStage() {
 }
 
 void TutorInflantingWheelComponent::TutorPlayBubbleItem() {
-    SetMove(
-        kShowDelay,
-        [this] {
-            SetHint();
-            ItemFade(true);
-        },
-        [this] {
-            SetHintFade();
-            ItemFade(false);
-        },
-        {}, nullptr);
+    Demonstrate(false);
 }
 
 void TutorInflantingWheelComponent::TutorPlayBrushItem() {
+    Demonstrate(true);
+}
+
+// Each pass brings the paw and the ghost in (the ghost first when `ghostFirst`) and takes them away at its end.
+void TutorInflantingWheelComponent::Demonstrate(bool ghostFirst) {
     SetMove(
         kShowDelay,
-        [this] {
-            ItemFade(true);
+        [this, ghostFirst] {
+            if (ghostFirst) ItemFade(true);
             SetHint();
+            if (!ghostFirst) ItemFade(true);
         },
         [this] {
             SetHintFade();

@@ -32,6 +32,7 @@ private:
     // The shows of the Hose and the Pump stages.
     void TutorPlayBubbleItem();
     void TutorPlayBrushItem();
+    void Demonstrate(bool ghostFirst);
 
     engine::WeakRef<EHoseInflatingDragComponent> _dragHose;
     engine::WeakRef<EPumpCatModel> _catModel;
