@@ -8,6 +8,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Physics/Collider2D.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/Services/PlayerPrefs.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectChangeItem.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
@@ -15,6 +16,7 @@
 #include "game/stations/mechanical/inflation/EInflantingWheelComponent.h"
 #include "game/stations/mechanical/inflation/ENippelWheelComponent.h"
 #include "game/stations/mechanical/inflation/EPumpCatModel.h"
+#include "game/stations/mechanical/inflation/SubPulsarHoseWheelComponent.h"
 #include "game/stations/mechanical/inflation/TutorInflantingWheelComponent.h"
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
 #include "support/GameRun.h"
@@ -150,6 +152,41 @@ TEST_F(InflationVisit, TheThreeStepsOnTheRealCar) {
     EXPECT_EQ(PlayerPrefs::GetInt("InflatingHose"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("CatPump"), 1);
     EXPECT_FALSE(log.Contains("Exception"));
+}
+
+// The docking step's first seconds: after a second the dimmer fades in over 1 s while the window opens; the hose,
+// slid in, floats and pulses until pressed; dropped away from the valve it goes back to its rest with the error
+// voice and its hint resumes; the tutor's OnTutor pauses the hint and OffTutor resumes it.
+TEST_F(InflationVisit, AWrongDropSendsTheHoseBackAndItsHintResumes) {
+    AbstractModuleModel& station = Start();
+    ASSERT_TRUE(driver.WaitFor([&] { return station.CurrentStep() == 1; }, 3));
+    auto& dimmer = *driver.Find(kStation + "/Dimmer")->GetComponent<SpriteRenderer>();
+    driver.Wait(0.95);
+    EXPECT_EQ(dimmer.GetColor().a, 0);
+    driver.Wait(0.6);
+    EXPECT_GT(dimmer.GetColor().a, 0.1f);
+    EXPECT_LT(dimmer.GetColor().a, 0.6f);
+    ASSERT_TRUE(driver.WaitFor([&] { return HoseReady(); }, 2));
+    auto& hint = *driver.Find(kStation + "/NippleDocking")->GetComponent<SubPulsarHoseWheelComponent>();
+    EXPECT_TRUE(hint.Pulsing() && hint.Floating());
+    Vec3 rest = Hose().GetTransform().Position();
+
+    int64_t before = Frame();
+    ASSERT_TRUE(driver.DragObject(kHose, rest + Vec3{2.5f, -0.3f, 0}, 0.3));
+    EXPECT_FALSE(hint.Pulsing() || hint.Floating()) << "pressed";
+    EXPECT_EQ(PlayedSince(AudioSourceType::Voice, before).size(), 1u) << "the error voice";
+    driver.Wait(0.55);
+    EXPECT_LT(Vec3::Distance(Hose().GetTransform().Position(), rest), 0.2f);
+    EXPECT_TRUE(hint.Pulsing() && hint.Floating()) << "back at its rest";
+
+    Hose().OnTutor.Invoke();
+    EXPECT_FALSE(hint.Pulsing() || hint.Floating());
+    EXPECT_LT(Vec3::Distance(Hose().GetTransform().Position(), rest), 1e-4f);
+    EXPECT_EQ(Hose().Hose()->LocalScale(), (Vec3{1, 1, 1}));
+    Hose().OffTutor.Invoke();
+    EXPECT_TRUE(hint.Pulsing() && hint.Floating());
+    EXPECT_EQ(Cat().Count(), 0);
+    EXPECT_EQ(station.CurrentStep(), 1);
 }
 
 // With the left wheel flat the station hides child element 3 and the view's left wheel, and shows element 3 again
