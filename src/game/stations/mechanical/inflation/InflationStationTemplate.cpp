@@ -23,6 +23,9 @@ using Build = MechanicalBuilding;
 constexpr int kHoseGhostOrder = 32;
 constexpr int kPumpGhostOrder = 40;
 constexpr int kHandOrder = 50;
+// At rest a ghost sorts under the scene's backdrop: a showing cut short leaves it where the paw was, half faded,
+// and nothing of this station stands over that spot to hide it.
+constexpr int kGhostRest = -1001;
 constexpr float kIdleSeconds = 4;
 // One pass of the hose demonstration and of the tap, and the pause after each.
 constexpr float kHosePass = 1.5f;
@@ -43,9 +46,10 @@ void AddGhost(engine::Engine& engine, engine::Transform& parent, const TutorKitP
     auto& record = AddTutorPath(engine, parent, kit.Mover, kit.Hand, {}, {});
     record.Duration = pass;
     record.TimeAfterShowing = kPause;
+    item.OrderItemMax = order;
+    item.OrderItemMin = kGhostRest;
     engine::SpriteRenderer& ghost = AddTutorGhost(engine, parent, sprite, {}, item, record);
     ghost.SetColor(ghost.GetColor().WithAlpha(0));
-    item.OrderItemMax = order;
 }
 
 void BuildTutor(engine::Engine& engine, AbstractModuleModel& station) {
