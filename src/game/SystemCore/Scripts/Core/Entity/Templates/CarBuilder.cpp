@@ -19,6 +19,7 @@
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
 #include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
@@ -99,6 +100,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
+    BuildEngineCarParts(_engine, *_root);
     return *_root;
 }
 
