@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "AssetValidator.h"
+#include "InflationChecks.h"
+#include "MechanicalChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -146,6 +148,8 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             if (!car) return;
             CheckBuilt(*car);
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
+            _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
         });
     }
 }
@@ -194,6 +198,14 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     for (engine::GameObject* station : BuildWashStations(_engine, *at)) {
         CheckBuilt(*station);
         for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
+    }
+    engine::GameObject& inflation = BuildInflationStation(_engine, *at);
+    CheckBuilt(inflation);
+    for (std::string& problem : CheckInflationStation(inflation)) problems.push_back(std::move(problem));
+    engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
+    CheckBuilt(engineSteps);
+    for (std::string& problem : CheckMechanicalSteps(engineSteps, _mostBrokenGears)) {
+        problems.push_back(std::move(problem));
     }
     for (std::string& problem : problems) Problem(std::move(problem));
 }
