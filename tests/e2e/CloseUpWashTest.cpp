@@ -21,6 +21,9 @@
 #include "game/stations/cleaning/ERadiatorAnimationComponent.h"
 #include "game/stations/cleaning/RadiatorType.h"
 #include "game/stations/cleaning/radiator/WashRadiatorModuleDynamic.h"
+#include "game/stations/cleaning/windshield/WindShieldWashModuleDynamic.h"
+#include "game/stations/cleaning/windshield/WindTutorComponent.h"
+#include "game/stations/tools/SubTutorMoveComponent.h"
 #include "game/stations/tools/ToolHandle.h"
 #include "game/visit/Arrival/ClientArrivalModule.h"
 #include "game/visit/VisitStages.h"
@@ -126,14 +129,21 @@ struct CloseUpFinger {
     }
     // The foam pistol and the jet over every windshield point, then the jet held on each live microbe.
     void PlayWindShield() {
-        const std::string& at = station;
+        PlayWindShieldFoam();
+        PlayWindShieldWater();
+    }
+    void PlayWindShieldFoam() {
         auto& points = *car.GetEntityComponent<ECreatStagePointComponent>();
-        ASSERT_TRUE(driver.WaitFor([&] { return Ready(at + "Foam/FoamPistol"); }, 4));
-        Drag(Sweep(at + "Foam/FoamPistol", points.WindShieldPoints), 0.2);
-        ASSERT_TRUE(driver.WaitFor([&] { return Ready(at + "Water/WaterAim"); }, 4));
-        Drag(Sweep(at + "Water/WaterAim", points.WindShieldPoints), 0.2);
+        ASSERT_TRUE(driver.WaitFor([&] { return Ready(station + "Foam/FoamPistol"); }, 4));
+        Drag(Sweep(station + "Foam/FoamPistol", points.WindShieldPoints), 0.2);
+    }
+    void PlayWindShieldWater() {
+        const std::string aim = station + "Water/WaterAim";
+        auto& points = *car.GetEntityComponent<ECreatStagePointComponent>();
+        ASSERT_TRUE(driver.WaitFor([&] { return Ready(aim); }, 4));
+        Drag(Sweep(aim, points.WindShieldPoints), 0.2);
         for (int held = 0; held < 10 && !LiveWindShieldMicrobes().empty(); ++held) {
-            Drag({DragStop::On(at + "Water/WaterAim"), LiveWindShieldMicrobes().front()}, 0.2, 1.2);
+            Drag({DragStop::On(aim), LiveWindShieldMicrobes().front()}, 0.2, 1.2);
             driver.Wait(0.4);
         }
         EXPECT_TRUE(LiveWindShieldMicrobes().empty());
@@ -273,6 +283,40 @@ TEST_F(CloseUpWashOnDemand, TheRadiatorIsRepairedAndTheStationGoneBeforeTheHandB
     EXPECT_TRUE(goneAtHandBack);
     EXPECT_NE(looksAtHandBack, broken);
     EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+}  // namespace
+
+namespace {
+
+// The windshield water hint: its hand starts on a live windshield microbe, picked again at every showing; the
+// stage's goal stops the tutor for good.
+TEST_F(CloseUpWashOnDemand, TheWindShieldWaterHintStartsOnALiveMicrobe) {
+    PlayToStation(SeedFor(ModuleType::WindShieldModule), ModuleType::WindShieldModule);
+    auto& station = *Modules().GetModule<WindShieldWashModuleDynamic>();
+    auto& tutor = *station.ComponentProvider->GetModuleComponent<WindTutorComponent>();
+    auto& mover = *tutor._subProvider->GetSubModuleComponent<SubTutorMoveComponent>();
+    WaitForCurtain();
+    CloseUpFinger finger{driver, Car(), "GameScene/ModuleSystem/EntityConteiner/WindShieldWashModuleDynamic/"};
+    finger.PlayWindShieldFoam();
+    ASSERT_TRUE(
+        StepUntil([&] { return tutor.Play && tutor.StageType() == static_cast<int>(WindModuleType::Water); }, 6));
+    for (int showing = 0; showing < 3; ++showing) {
+        SCOPED_TRACE("showing " + std::to_string(showing + 1));
+        ASSERT_TRUE(StepUntil([&] { return tutor.ShowTutor(); }, tutor._timeBeforeShowing + 0.1));
+        Vec3 start = mover._animation[1].StartTransform->Position();
+        bool onAMicrobe = false;
+        for (const DragStop& microbe : finger.LiveWindShieldMicrobes()) {
+            Vec3 at = driver.Find(microbe.path)->GetTransform().Position();
+            onAMicrobe = onAMicrobe || Vec3::Distance(Vec3{at.x, at.y, 0}, Vec3{start.x, start.y, 0}) < 1e-3f;
+        }
+        EXPECT_TRUE(onAMicrobe);
+        driver.Tap(Vec3{6, 4, 0});
+        Step();
+    }
+    finger.PlayWindShieldWater();
+    EXPECT_FALSE(tutor.Play) << "the goal disarmed the tutor";
+    EXPECT_FALSE(tutor.ShowTutor());
 }
 
 }  // namespace
