@@ -5,6 +5,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
+#include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/visit/VisitStages.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void RegisterGame(engine::Engine& engine) {
     RegisterCarTemplates();
     RegisterVisitStageTemplates();
+    RegisterPaintStationTemplates();
     engine.Scenes().Register(StartUpSceneIndex, "Loading", &BuildStartUpScene);
     engine.Scenes().Register(GameSceneIndex, "Game", &BuildGameScene);
 }
