@@ -26,7 +26,9 @@ void PaintStation::BuildSteps() {
     _componentsLogic.emplace_back([this] { DriveOut(); });
 }
 
+// Only the default view shows while the car is painted, whatever the stage before left showing.
 void PaintStation::LayOut() {
+    Groups().EnableModelElement(DefaultElement());
     PaintVisualStateComponent& layer = Required(_paintVisualStateComponent, "paint layer");
     layer.SetEntityGrey();
     layer.CreateProgressPoints();

@@ -11,7 +11,8 @@
 namespace game {
 
 // The paint station's steps, the same in both forms:
-// 0. the paint layer over the body and its progress points (ends at once, so step 1 runs inside it);
+// 0. the car's default view alone, the paint layer over the body and its progress points (ends at once, so step 1
+//    runs inside it);
 // 1. the palette slides in and applies its first colour, the can's first drag will lock it, and the car drives in
 //    from the left to (2.5, 0, 0) with spinning wheels;
 // 2. the wheels stop and the spray can arrives; the step ends when the can has covered its share of the points;
