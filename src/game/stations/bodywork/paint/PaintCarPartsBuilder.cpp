@@ -1,7 +1,6 @@
 #include "game/stations/bodywork/paint/PaintCarPartsBuilder.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -16,23 +15,22 @@ namespace game {
 namespace {
 
 constexpr int kWantedPoints = 100;
-constexpr int kTolerance = 8;
-constexpr int kTries = 8;
+constexpr int kHalvings = 10;
 
-// The grid's spacing is fitted to the body's outline: it starts from the bounds' area and is corrected by the
-// count each try gives, so every body gets about the same number of points.
+// The count falls as the spacing grows, row by row rather than smoothly, so the spacing is bisected between a
+// half and twice the one the bounds' area suggests, for the widest grid that still gives at least kWantedPoints.
 std::vector<engine::Vec3> BodyGrid(const engine::SpriteRenderer& body) {
     const engine::SpriteRenderer* regions[] = {&body};
     engine::Vec3 size = body.Bounds().Size();
-    float spacing = std::sqrt(size.x * size.y / kWantedPoints);
-    std::vector<engine::Vec3> points;
-    for (int i = 0; i < kTries; ++i) {
-        points = StaggeredOutlineGrid(regions, spacing);
-        int count = static_cast<int>(points.size());
-        if (std::abs(count - kWantedPoints) <= kTolerance || count == 0) break;
-        spacing *= std::sqrt(static_cast<float>(count) / kWantedPoints);
+    float guess = std::sqrt(size.x * size.y / kWantedPoints);
+    float dense = guess * 0.5f;
+    float sparse = guess * 2;
+    for (int i = 0; i < kHalvings; ++i) {
+        float spacing = 0.5f * (dense + sparse);
+        bool enough = StaggeredOutlineGrid(regions, spacing).size() >= kWantedPoints;
+        (enough ? dense : sparse) = spacing;
     }
-    return points;
+    return StaggeredOutlineGrid(regions, dense);
 }
 
 }  // namespace
