@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AssetValidator.h"
+#include "BodyworkChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -127,6 +128,7 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
         if (!car) continue;
         CheckBuilt(*car);
         for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+        for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
     }
 }
 
@@ -170,6 +172,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
     CheckBuilt(washTools);
     for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));
+    engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
+    CheckBuilt(bodywork);
+    for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PaintScene.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Render/MaskRules.h"
 #include "engine/Render/SpriteMask.h"
+#include "game/SystemCore/Scripts/Core/Entity/ESelectChangeItem.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityCProvider.h"
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/stations/bodywork/kit/RevealLayer.h"
 #include "game/stations/bodywork/paint/EPaintProgressPointCalculatorComponent.h"
+#include "game/stations/bodywork/paint/PaintRules.h"
 #include "game/stations/cleaning/StaggeredOutlineGrid.h"
 
 namespace paint_test {
@@ -51,6 +55,47 @@ TEST_F(PaintLayerTest, EveryCarHasAboutAHundredPointsOnItsBody) {
         const auto& listed = car.GetComponent<EntityCProvider>()->Components;
         EXPECT_NE(std::find(listed.begin(), listed.end(), engine::WeakRef<AbstractEntityComponent>(calculator)),
                   listed.end());
+    }
+}
+
+// The rules name what a car lacks for the paint task: its points, their listing, and a picture on each view for
+// the palette to recolour.
+TEST_F(PaintLayerTest, TheRulesNameWhatACarLacksForPainting) {
+    RegisterCarTemplates();
+    engine::GameObject& holder = Create("Holder");
+    holder.SetActive(false);
+    struct Row {
+        const char* what;
+        std::function<void(engine::GameObject&)> breakIt;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"no points",
+         [](engine::GameObject& car) {
+             car.GetComponent<EPaintProgressPointCalculatorComponent>()->ProgressPoints.clear();
+         },
+         "Car_Minivan: EPaintProgressPointCalculatorComponent.ProgressPoints: no progress point"},
+        {"not listed",
+         [](engine::GameObject& car) {
+             auto& list = car.GetComponent<EntityCProvider>()->Components;
+             std::erase(list, engine::WeakRef<AbstractEntityComponent>(
+                                  car.GetComponent<EPaintProgressPointCalculatorComponent>()));
+         },
+         "Car_Minivan: EPaintProgressPointCalculatorComponent: is not listed in the car's EntityCProvider"},
+        {"a view without its picture",
+         [](engine::GameObject& car) {
+             car.GetComponent<ESelectChangeItem>()->SelectChangeModel[1]->Model.DefaultItems.front().ItemSprite.Reset();
+         },
+         "Car_Minivan: ESelectChangeItem.SelectChangeModel 1: its first part has no ItemSprite"},
+    };
+    EXPECT_TRUE(CheckPaintCar(*Engine().Instantiate("Car_Minivan", &holder.GetTransform())).empty());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        engine::GameObject& car = *Engine().Instantiate("Car_Minivan", &holder.GetTransform());
+        row.breakIt(car);
+        std::vector<std::string> problems = CheckPaintCar(car);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems.front().find(row.line), std::string::npos) << problems.front();
     }
 }
 
