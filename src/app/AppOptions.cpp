@@ -1,8 +1,14 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
+
+#include "engine/Driver/Script.h"
 
 namespace app {
 
@@ -13,6 +19,50 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
     char extra = 0;
     return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) == 3 && (x == 'x' || x == 'X') && w >= 160 &&
            h >= 120 && w <= 16384 && h <= 16384;
+}
+
+// The longest run --seconds may ask for. Far beyond any test, and its frame count still fits every counter.
+constexpr double kMaxSeconds = 1e6;
+
+// Seconds of game time: a finite number above 0 and at most kMaxSeconds.
+std::optional<double> ParseSeconds(const std::string& text) {
+    char* end = nullptr;
+    double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+// A whole number that fits the seed's 64 bits; anything else is refused, never clamped.
+std::optional<unsigned long long> ParseSeed(const std::string& text) {
+    unsigned long long seed = 0;
+    const char* last = text.data() + text.size();
+    auto [end, error] = std::from_chars(text.data(), last, seed);
+    if (text.empty() || error != std::errc() || end != last) return std::nullopt;
+    return seed;
+}
+
+// --seconds and --seed as the run reads them; false, with the reason printed, for a value outside their range.
+bool ReadNumbers(const CLI::Option& secondsOpt, const std::string& seconds, const CLI::Option& seedOpt,
+                 const std::string& seed, AppOptions& o) {
+    if (secondsOpt.count() > 0) {
+        o.seconds = ParseSeconds(seconds);
+        if (!o.seconds) {
+            std::cerr << "garage: --seconds expects a number of seconds above 0 and at most " << long(kMaxSeconds)
+                      << " (got '" << seconds << "')\n";
+            return false;
+        }
+    }
+    if (seedOpt.count() > 0) {
+        o.seed = ParseSeed(seed);
+        if (!o.seed) {
+            std::cerr << "garage: --seed expects a whole number from 0 to "
+                      << std::numeric_limits<unsigned long long>::max() << " (got '" << seed << "')\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 void AddClockOption(CLI::App& cli, AppOptions& o) {
@@ -27,21 +77,23 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     CLI::App cli{"A children's garage game: repair the client's car at the service stations.", "garage"};
     AppOptions o;
     std::string window;
-    double seconds = 0;
-    unsigned long long seed = 0;
+    std::string seconds;
+    std::string seed;
 
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, with a fixed 0.02 s frame time");
     auto* secondsOpt =
-        cli.add_option("--seconds", seconds, "Stop after N seconds of game time")->check(CLI::PositiveNumber);
-    cli.add_option("--script", o.script, "Drive a headless run from a script of commands (wait, tap, drag, ...)")
+        cli.add_option("--seconds", seconds, "Stop after N seconds of game time (above 0, at most 1000000)");
+    cli.add_option("--script", o.script, "Drive a headless run from a script of commands (listed below)")
         ->check(CLI::ExistingFile);
+    cli.footer(std::string("Script commands, one a line ('#' starts a comment):\n") + engine::Script::Usage());
     cli.add_option("--screenshot", o.screenshot, "Write the last frame to FILE.png (rendered offscreen)");
     cli.add_option("--window", window, "Window size as WIDTHxHEIGHT (default 1280x720)");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
     cli.add_option("--data-dir", o.dataDir,
                    "Folder of the stored preferences and the analytics log "
                    "(default $XDG_DATA_HOME/garage, else ~/.local/share/garage)");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
+    auto* seedOpt =
+        cli.add_option("--seed", seed, "Seed of the random source, a whole number (default: from the clock)");
     AddClockOption(cli, o);
 
     try {
@@ -57,8 +109,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         std::cerr << "garage: --window expects WIDTHxHEIGHT, such as 1280x720 (got '" << window << "')\n";
         return {std::nullopt, 2};
     }
-    if (secondsOpt->count() > 0) o.seconds = seconds;
-    if (seedOpt->count() > 0) o.seed = seed;
+    if (!ReadNumbers(*secondsOpt, seconds, *seedOpt, seed, o)) return {std::nullopt, 2};
     return {o, 0};
 }
 

@@ -1,6 +1,10 @@
 #include "app/AppServices.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -26,15 +30,6 @@ namespace {
 
 // The key file holds the key on its first line; it is read, never written, and never echoed.
 constexpr const char* kAnalyticsKeyFile = "analytics.key";
-
-fs::path PrepareDataFolder(const AppOptions& options) {
-    fs::path folder = options.dataDir.empty() ? engine::Paths::DefaultPersistentData() : fs::path(options.dataDir);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) engine::Log::Error("Cannot create the data folder " + folder.string() + ": " + ec.message());
-    engine::Paths::SetPersistentData(folder);
-    return folder;
-}
 
 void ConfigurePreferences(engine::Engine& engine, const fs::path& folder) {
     auto& prefs = engine.Get<engine::PreferenceService>();
@@ -75,9 +70,24 @@ void ConfigureSettings(engine::Engine& engine) {
 
 }  // namespace
 
+std::optional<std::string> UseDataFolder(const AppOptions& options) {
+    fs::path folder = options.dataDir.empty() ? engine::Paths::DefaultPersistentData() : fs::path(options.dataDir);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return "the data folder " + folder.string() + " cannot be created: " + ec.message();
+    // A folder the game cannot write to would lose every preference and analytics line of the run.
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "the data folder " + folder.string() + " cannot be written to: " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    engine::Paths::SetPersistentData(folder);
+    return std::nullopt;
+}
+
 void ConfigureServices(engine::Engine& engine, const AppOptions& options) {
     engine.Get<engine::RandomService>().Seed(options.seed ? *options.seed : engine::RandomService::ClockSeed());
-    fs::path folder = PrepareDataFolder(options);
+    fs::path folder = engine::Paths::PersistentData();
     ConfigurePreferences(engine, folder);
     ConfigureSettings(engine);
     ConfigureAnalytics(engine, folder);

@@ -19,6 +19,16 @@ namespace app {
 
 namespace {
 
+// The texts the script's expectations look for. Only lines holding them are kept, so a long run's memory stays flat.
+std::vector<std::string> ExpectedTexts(const std::optional<engine::Script>& script) {
+    std::vector<std::string> texts;
+    if (!script) return texts;
+    for (const engine::ScriptCommand& cmd : script->Commands()) {
+        if (cmd.op == engine::ScriptOp::ExpectLog || cmd.op == engine::ScriptOp::ExpectNoLog) texts.push_back(cmd.text);
+    }
+    return texts;
+}
+
 void StepFor(engine::Engine& engine, engine::GameDriver& driver, double seconds) {
     long frames = static_cast<long>(seconds / engine.FrameTime() + 0.5);
     for (long i = 0; i < frames && !StopRequested() && !engine.QuitRequested(); ++i) driver.Step();
@@ -72,7 +82,7 @@ int RunHeadless(const AppOptions& options, const std::function<void(engine::Engi
     std::shared_ptr<FileClock> clock;
     if (!OpenClockFile(options, clock)) return 2;
     // Expectations look at every line since the start, the game's start-up included.
-    engine::LogCapture log;
+    engine::LogCapture log(ExpectedTexts(script));
     engine::Engine engine;
     engine::GameDriver driver(engine);
     UseClockFile(clock, engine, driver);

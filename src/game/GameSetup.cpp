@@ -6,12 +6,14 @@
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/visit/VisitStages.h"
 
 namespace game {
 
 void RegisterGame(engine::Engine& engine) {
     RegisterCarTemplates();
+    RegisterWashStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();
     engine.Scenes().Register(StartUpSceneIndex, "Loading", &BuildStartUpScene);

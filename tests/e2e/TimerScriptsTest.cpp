@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,28 @@ namespace {
 
 using testing_support::GameRun;
 using testing_support::RunGameScript;
+
+// Sets an environment variable, which the game started from this process inherits, for one scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (_old) {
+            ::setenv(_name, _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
 
 // A parent starts a five-minute blocking timer, the game is killed a minute later, and the next run on the same
 // data folder and device clock carries on: about four minutes are left, and then the game is blocked.
@@ -42,6 +66,22 @@ TEST(TimerScripts, AKilledTimerCarriesOnInTheNextRunAndBlocksWhenTheTimeIsUp) {
     // A timer that outlived its process has no number in the new one.
     EXPECT_NE(resume.errors.find("timer_id 0\n"), std::string::npos) << resume.errors;
     EXPECT_EQ(prefs()["int"]["TimerEnabled"], 1);
+}
+
+// The block that a parent's timer puts on the game at the main menu is lifted only by a right answer to the
+// timer's captcha, which switches the timer off; the child then plays on.
+TEST(TimerScripts, OnlyARightCaptchaAnswerLiftsTheBlockAndSwitchesTheTimerOff) {
+    ScopedEnvironment english("LANGUAGE", "en");
+    testing_support::TempDir dir;
+    GameRun run = RunGameScript("timer-captcha.script", dir / "data", {"--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const char* line : {"________timer_captcha\ncaptcha_source Game\ncaptcha_ok False_________\n",
+                             "________timer_captcha\ncaptcha_source Game\ncaptcha_ok True_________\n"}) {
+        EXPECT_NE(run.errors.find(line), std::string::npos) << line;
+    }
+    nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
+    EXPECT_EQ(prefs["int"]["TimerEnabled"], 0);
+    EXPECT_EQ(prefs["int"]["StartsGlobal"], 1);
 }
 
 }  // namespace

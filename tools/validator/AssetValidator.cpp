@@ -1,7 +1,6 @@
 #include "AssetValidator.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 #include "SkeletonNames.h"
@@ -9,12 +8,17 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/SpriteCatalog.h"
-#include "engine/Services/Json.h"
+#include "engine/Services/AssetLimits.h"
+#include "engine/Services/AtomicFile.h"
+#include "engine/Services/JsonText.h"
 #include "engine/Services/ResourceService.h"
+#include "engine/Services/Settings.h"
 #include "engine/Skeleton/SkeletonError.h"
 #include "engine/Skeleton/SkeletonLibrary.h"
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/Generation/GameConfiguration.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
+#include "game/SystemCore/Scripts/Core/Log/ColorLogConfig.h"
 
 namespace validator {
 
@@ -68,14 +72,16 @@ AssetValidator::AssetValidator(engine::Engine& engine, fs::path assets) : _engin
 
 std::vector<std::string> AssetValidator::Run() {
     engine::LogCapture log;
-    CheckCatalogs();
-    CheckConfigurations();
-    CheckSkeletons();
+    Guarded("sprite catalogs", [this] { CheckCatalogs(); });
+    Guarded("configurations", [this] { CheckConfigurations(); });
+    Guarded("start-up files", [this] { CheckStartUpFiles(); });
+    Guarded("skeletons", [this] { CheckSkeletons(); });
     // Built out of sight: nothing of it awakes or runs.
     engine::GameObject& holder = _engine.CreateGameObject("Validator");
     holder.SetActive(false);
     CheckCarTemplates(holder);
-    CheckSceneParts(holder);
+    Guarded("scene parts", [&] { CheckSceneParts(holder); });
+    Guarded("scanning stage", [&] { CheckScanningStage(holder); });
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level == engine::LogLevel::Error) Problem(line.text);
     }
@@ -86,17 +92,39 @@ void AssetValidator::Problem(std::string line) {
     if (!Holds(_problems, line)) _problems.push_back(std::move(line));
 }
 
+void AssetValidator::Guarded(const std::string& what, const std::function<void()>& check) {
+    try {
+        check();
+    } catch (const std::exception& e) {
+        Problem(what + ": " + e.what());
+    }
+}
+
+template <class T>
+void AssetValidator::Require(const std::string& path) {
+    if (_engine.Get<engine::ResourceService>().Load<T>(path)) return;
+    fs::path file = _assets / (path + ".json");
+    if (!fs::exists(file)) Problem("Resource " + file.string() + ": the file is missing");
+}
+
+// Read by name as the game starts: the links' hosts and the log colours. What they break is logged by the loader.
+void AssetValidator::CheckStartUpFiles() {
+    Require<engine::Settings>("settings");
+    Require<game::ColorLogConfig>("ColorLogConfig");
+}
+
 // The engine logs what it cannot read of a catalog; a name listed in two files is caught here, with both files.
 void AssetValidator::CheckCatalogs() {
     std::map<std::string, std::string> owners;
     for (const fs::path& file : CatalogFiles(_assets / "sprites")) {
-        nlohmann::json root;
-        try {
-            root = nlohmann::json::parse(std::ifstream(file));
-        } catch (const std::exception& e) {
-            Problem(file.string() + ": " + e.what());
-            continue;
-        }
+        // A file the catalog cannot read is reported by the catalog itself.
+        engine::AtomicFile::ReadResult read = engine::AtomicFile::Read(file, engine::AssetLimits::MaxFileBytes);
+        engine::JsonTextError error;
+        std::optional<nlohmann::json> parsed;
+        if (read.status == engine::AtomicFile::ReadStatus::Ok)
+            parsed = engine::ParseAssetJson<nlohmann::json>(read.text, error);
+        if (!parsed) continue;
+        const nlohmann::json& root = *parsed;
         const nlohmann::json& list = root.contains("sprites") ? root["sprites"] : nlohmann::json::array();
         for (size_t i = 0; i < list.size(); ++i) {
             if (!list[i].contains("name") || !list[i]["name"].is_string()) continue;
@@ -113,6 +141,7 @@ void AssetValidator::CheckCatalogs() {
 // The game's own loader: it logs every problem of the configurations and of the car templates they name.
 void AssetValidator::CheckConfigurations() {
     game::RegisterCarTemplates();
+    game::RegisterWashStationTemplates();
     game::LoadGameConfiguration();
 }
 
@@ -127,7 +156,8 @@ void AssetValidator::CheckSkeletons() {
         try {
             data = engine::SkeletonLibrary::Of(_engine).Load(name);
         } catch (const std::exception& e) {
-            Problem(where + e.what());
+            // The loader's message names the file and the field already.
+            Problem(e.what());
             continue;
         }
         for (const engine::SkinPtr& skin : data->Skins()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace validator {
 // the car skeleton, the sprite catalogs (each name once across them) against every sprite a template, a skeleton
 // or a configuration draws, the skeletons against their name enumerations and the launchers' tables, the clip
 // catalog against the clips the audio system and the timer's player use, and the scene rules of the audio system
-// and the parental gate. The engine must be the current one and stay otherwise unused.
+// and the parental gate, and the start-up files (settings, log colours). A check that fails outright is reported as a
+// problem, never as a crash. The engine must be the current one and stay otherwise unused.
 class AssetValidator {
 public:
     AssetValidator(engine::Engine& engine, std::filesystem::path assets);
@@ -25,11 +27,20 @@ public:
     std::vector<std::string> Run();
 
 private:
+    // Runs one check; an exception it throws (a broken skeleton a builder loads, a scene rule) is one problem, and
+    // the other checks still run.
+    void Guarded(const std::string& what, const std::function<void()>& check);
+    // The configuration asset at `path` loads as a T; a missing file is a problem too.
+    template <class T>
+    void Require(const std::string& path);
     void CheckCatalogs();
+    void CheckStartUpFiles();
     void CheckConfigurations();
     void CheckSkeletons();
     void CheckCarTemplates(engine::GameObject& holder);
     void CheckSceneParts(engine::GameObject& holder);
+    // The scanning stage among the scene parts against the cars it scans.
+    void CheckScanningStage(engine::GameObject& holder);
     // Every sprite drawn under `root` is in a catalog, every launcher table names real animations of its skeleton
     // and every animation of that skeleton's name enumeration.
     void CheckBuilt(engine::GameObject& root);

@@ -23,8 +23,11 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/timer/DurationPickersTemplate.h"
+#include "game/timer/SelectItemSpriteController.h"
 #include "game/timer/TimerAudio.h"
 #include "game/timer/TimerAudioTemplate.h"
+#include "game/timer/TimerSetterSettings.h"
 #include "game/visit/Arrival/ClientArrivalMoveComponent.h"
 #include "game/visit/VisitStages.h"
 
@@ -76,6 +79,21 @@ void CheckClip(const std::string& where, const engine::AudioClipPtr& clip, std::
     problems.push_back(where + ": the clip " + Quoted(clip->Name()) + " is not in audio/clips.json");
 }
 
+// The duration picker's presets as the timer window builds them, under a picker of its own.
+engine::GameObject& BuildTimerPresets(engine::Engine& engine, engine::Transform& at,
+                                      std::vector<std::string>& problems) {
+    engine::GameObject& box = engine.CreateGameObject("TimerDurationPicker", &at);
+    auto& picker = box.AddComponent<Tolmar::Timer::TimerSetterSettings>();
+    auto& presets = Tolmar::Timer::BuildDurationPresets(engine, box, picker);
+    try {
+        Tolmar::Timer::SelectItemSpriteController::CheckPresets(presets._selectItemSpriteModels,
+                                                                picker.START_TIME_TIMER);
+    } catch (const std::exception& e) {
+        problems.push_back(presets.GetGameObject().Path() + ": " + e.what());
+    }
+    return box;
+}
+
 // The arrival times its dialogue by the listed lengths of the lines it draws, so each needs a listed clip.
 void CheckArrivalLines(const std::string& where, const game::SoundList& list, std::vector<std::string>& problems) {
     using Arrival = game::ClientArrivalMoveComponent;
@@ -124,11 +142,13 @@ void AssetValidator::CheckBuilt(engine::GameObject& root) {
 
 void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
     for (const char* name : kCarTemplates) {
-        engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform());
-        if (!car) continue;
-        CheckBuilt(*car);
-        for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
-        for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
+        Guarded("car template \"" + std::string(name) + "\"", [&] {
+            engine::GameObject* car = _engine.Instantiate(name, &holder.GetTransform());
+            if (!car) return;
+            CheckBuilt(*car);
+            for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
+        });
     }
 }
 
@@ -164,6 +184,7 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
             problems.push_back(gate->GetGameObject().Path() + ": " + e.what());
         }
     }
+    CheckBuilt(BuildTimerPresets(_engine, *at, problems));
     CheckBuilt(game::BuildGenerationSystem(_engine, at));
     auto& modules = _engine.CreateGameObject("ModuleSystem", at).AddComponent<game::ModuleSystem>();
     game::RegisterVisitStageTemplates();
@@ -172,6 +193,10 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     engine::GameObject& washTools = BuildWashToolSets(_engine, *at);
     CheckBuilt(washTools);
     for (std::string& problem : CheckWashToolSets(washTools)) problems.push_back(std::move(problem));
+    for (engine::GameObject* station : BuildWashStations(_engine, *at)) {
+        CheckBuilt(*station);
+        for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
+    }
     engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
     CheckBuilt(bodywork);
     for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));

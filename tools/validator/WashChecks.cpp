@@ -2,7 +2,10 @@
 
 #include "engine/Core/Engine.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
+#include "game/stations/cleaning/CarMicrobeRules.h"
 #include "game/stations/cleaning/CarStagePointRules.h"
+#include "game/stations/cleaning/WashStationRules.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/tools/BrushToolsBuilder.h"
 #include "game/stations/tools/PistolToolsBuilder.h"
 #include "game/stations/tools/ToolSetRules.h"
@@ -21,7 +24,9 @@ game::SubModuleProvider& Stage(engine::Engine& engine, engine::GameObject& tools
 }  // namespace
 
 std::vector<std::string> CheckWashCar(engine::GameObject& car) {
-    return game::CheckCarStagePoints(car);
+    std::vector<std::string> problems = game::CheckCarStagePoints(car);
+    for (std::string& problem : game::CheckCarMicrobes(car)) problems.push_back(std::move(problem));
+    return problems;
 }
 
 engine::GameObject& BuildWashToolSets(engine::Engine& engine, engine::Transform& parent) {
@@ -39,6 +44,17 @@ engine::GameObject& BuildWashToolSets(engine::Engine& engine, engine::Transform&
 
 std::vector<std::string> CheckWashToolSets(engine::GameObject& tools) {
     return game::CheckToolSets(tools);
+}
+
+std::vector<engine::GameObject*> BuildWashStations(engine::Engine& engine, engine::Transform& parent) {
+    game::RegisterWashStationTemplates();
+    std::vector<engine::GameObject*> stations;
+    for (const char* name : {"WashModule", "WashModuleDynamic"}) stations.push_back(engine.Instantiate(name, &parent));
+    return stations;
+}
+
+std::vector<std::string> CheckWashStation(engine::GameObject& station) {
+    return game::CheckWashStation(station);
 }
 
 }  // namespace validator

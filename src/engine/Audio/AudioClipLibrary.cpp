@@ -1,9 +1,10 @@
 #include "engine/Audio/AudioClipLibrary.h"
 
-#include <fstream>
-#include "engine/Services/Json.h"
-
+#include "engine/Core/Format.h"
 #include "engine/Core/Log.h"
+#include "engine/Services/AssetLimits.h"
+#include "engine/Services/AtomicFile.h"
+#include "engine/Services/JsonText.h"
 
 namespace engine {
 
@@ -25,14 +26,21 @@ void AudioClipLibrary::SetAssetRoot(std::filesystem::path root) {
 void AudioClipLibrary::LoadCatalog() {
     _catalogLoaded = true;
     std::filesystem::path path = _root / "audio" / "clips.json";
-    std::ifstream in(path);
-    if (!in) {
+    AtomicFile::ReadResult read = AtomicFile::Read(path, AssetLimits::MaxFileBytes);
+    if (read.status == AtomicFile::ReadStatus::Missing) {
         Log::Error(path.string() + ": the clip catalog is missing; every clip plays as a placeholder");
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    JsonTextError error{0, 0, "", read.error};
+    std::optional<nlohmann::json> parsed;
+    if (read.status == AtomicFile::ReadStatus::Ok) parsed = ParseAssetJson<nlohmann::json>(read.text, error);
+    if (!parsed) {
+        Log::Error(path.string() + ": " + error.Describe() + "; every clip plays as a placeholder");
+        return;
+    }
+    const nlohmann::json& doc = *parsed;
     auto clips = doc.is_object() ? doc.find("clips") : doc.end();
-    if (doc.is_discarded() || clips == doc.end() || !clips->is_array()) {
+    if (clips == doc.end() || !clips->is_array()) {
         Log::Error(CatalogError(path.string(), "/clips", "expected an array of {name, length}"));
         return;
     }
@@ -45,11 +53,14 @@ void AudioClipLibrary::LoadCatalog() {
             continue;
         }
         auto length = entry.find("length");
-        if (length == entry.end() || !length->is_number() || length->get<float>() < 0) {
-            Log::Error(CatalogError(path.string(), at + "/length", "a clip needs a length in seconds, 0 or more"));
+        std::optional<float> seconds = length == entry.end() ? std::nullopt : FiniteFloat(*length);
+        if (!seconds || *seconds < 0 || *seconds > AssetLimits::MaxClipSeconds) {
+            Log::Error(CatalogError(
+                path.string(), at + "/length",
+                "a clip needs a length in seconds, from 0 to " + ToInvariant(AssetLimits::MaxClipSeconds)));
             continue;
         }
-        _lengths[name->get<std::string>()] = length->get<float>();
+        _lengths[name->get<std::string>()] = *seconds;
     }
 }
 

@@ -105,7 +105,19 @@ std::string Log::ToAnsi(std::string_view text) {
 }
 
 LogCapture::LogCapture() {
-    _token = Log::AddSink([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); });
+    _token = Log::AddSink([this](LogLevel level, std::string_view text) { Record(level, text); });
+}
+
+LogCapture::LogCapture(std::vector<std::string> fragments) : _unseen(std::move(fragments)), _filtered(true) {
+    _token = Log::AddSink([this](LogLevel level, std::string_view text) { Record(level, text); });
+}
+
+void LogCapture::Record(LogLevel level, std::string_view text) {
+    if (_filtered) {
+        auto held = [text](const std::string& fragment) { return text.find(fragment) != std::string_view::npos; };
+        if (std::erase_if(_unseen, held) == 0) return;
+    }
+    _lines.push_back({level, std::string(text)});
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(_token); }

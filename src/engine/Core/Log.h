@@ -39,6 +39,9 @@ struct LogLine {
 class LogCapture {
 public:
     LogCapture();
+    // Records only, for each of `fragments`, the first line that contains it: enough to answer Contains for those
+    // fragments, in a bounded amount of memory however long the run.
+    explicit LogCapture(std::vector<std::string> fragments);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -52,7 +55,12 @@ public:
     void Clear() { _lines.clear(); }
 
 private:
+    void Record(LogLevel level, std::string_view text);
+
     std::vector<LogLine> _lines;
+    // With fragments, those no recorded line holds yet.
+    std::vector<std::string> _unseen;
+    bool _filtered = false;
     int _token;
 };
 

@@ -269,4 +269,65 @@ bool GameDriver::HoldObject(std::string_view path, double seconds) {
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// Path drags
+
+long GameDriver::FramesOf(double seconds) const {
+    return std::lround(std::max(seconds, 0.0) / _engine.FrameTime());
+}
+
+std::optional<Vec2> GameDriver::StopPoint(const DragStop& stop) const {
+    if (stop.path.empty()) return WorldToScreen(stop.world);
+    GameObject* go = Find(stop.path);
+    if (!go) return std::nullopt;
+    return ScreenPointOf(*go);
+}
+
+Vec2 GameDriver::Follow(const DragStop& stop, Vec2 at, long frames) {
+    for (long i = 0; i < frames; ++i) {
+        if (std::optional<Vec2> now = StopPoint(stop); now && !(*now == at)) {
+            at = *now;
+            PointerMove(kGesturePointer, at);
+        }
+        Step();
+    }
+    return at;
+}
+
+bool GameDriver::DragPath(const std::vector<DragStop>& stops, double moveSeconds, double holdSeconds,
+                          std::string* why) {
+    auto missing = [&](const DragStop& stop) {
+        if (why) *why = DescribeMissing(stop.path);
+        return false;
+    };
+    if (stops.empty()) return true;
+    std::optional<Vec2> first = StopPoint(stops.front());
+    if (!first) return missing(stops.front());
+    Vec2 at = *first;
+    PointerDown(kGesturePointer, at);
+    Step();
+    at = Follow(stops.front(), at, FramesOf(holdSeconds));
+    const long moves = std::max(1L, FramesOf(moveSeconds));
+    for (size_t s = 1; s < stops.size(); ++s) {
+        if (!StopPoint(stops[s])) {
+            PointerUp(kGesturePointer, at);
+            Step();
+            return missing(stops[s]);
+        }
+        Vec2 from = at;
+        for (long i = 1; i <= moves; ++i) {
+            if (std::optional<Vec2> to = StopPoint(stops[s])) {
+                float t = static_cast<float>(i) / static_cast<float>(moves);
+                at = from + (*to - from) * t;
+                PointerMove(kGesturePointer, at);
+            }
+            Step();
+        }
+        at = Follow(stops[s], at, FramesOf(holdSeconds));
+    }
+    PointerUp(kGesturePointer, at);
+    Step();
+    return true;
+}
+
 }  // namespace engine

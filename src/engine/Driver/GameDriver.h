@@ -14,6 +14,18 @@ namespace engine {
 
 class Engine;
 
+// One stop of a path drag: a world point, or an active object found by its path (the finger aims at its tap point,
+// and follows it while the object moves).
+struct DragStop {
+    Vec3 world;
+    // Empty for a world point.
+    std::string path;
+
+    static DragStop At(Vec3 point) { return {point, {}}; }
+    static DragStop On(std::string objectPath) { return {{}, std::move(objectPath)}; }
+    bool operator==(const DragStop&) const = default;
+};
+
 // Drives a headless engine the way a player would, for end-to-end tests and headless scripts: finds objects by
 // their path from a scene root, feeds scripted input and steps frames.
 //
@@ -78,6 +90,14 @@ public:
     bool DragObject(std::string_view path, Vec3 toWorld, double seconds);
     // Down on the object, HoldStill(seconds), up, a frame.
     bool HoldObject(std::string_view path, double seconds);
+    // One finger along a path with a hold at each stop: down at the first stop, held there `holdSeconds`; then for
+    // each next stop one move a frame over `moveSeconds` (at least one), aimed at where the stop is in that frame,
+    // and a hold of `holdSeconds` during which the finger follows an object stop; up at the last stop, a frame. A
+    // stop whose path finds no active object when the finger sets out for it ends the gesture: the finger is
+    // lifted where it is and false is returned, with the reason in `why` when given. An object that goes away
+    // while the finger holds on it or travels to it leaves the finger where it got to.
+    bool DragPath(const std::vector<DragStop>& stops, double moveSeconds, double holdSeconds,
+                  std::string* why = nullptr);
 
     // Renders the current frame to a PNG file; set by the renderer when one is available. Returns success.
     std::function<bool(const std::string& file)> Screenshot;
@@ -94,6 +114,11 @@ public:
 
 private:
     void StepFrame();
+    // Where a stop is in this frame; null when its object is gone.
+    std::optional<Vec2> StopPoint(const DragStop& stop) const;
+    // Frames of `seconds`, the finger following the stop; returns where it ended.
+    Vec2 Follow(const DragStop& stop, Vec2 at, long frames);
+    long FramesOf(double seconds) const;
 
     Engine& _engine;
 };

@@ -94,6 +94,7 @@ struct LineParser {
         cmd.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
         return Seconds(n.size() == 5 ? n[4] : 0.5, "'drag-at X1 Y1 X2 Y2 [SECONDS]' with SECONDS not below 0");
     }
+    bool DragPath();
     bool Hold() {
         auto secs = TakeTrailingNumber(rest);
         return Seconds(secs, "'hold PATH SECONDS'") && Text(cmd.path, "'hold PATH SECONDS'");
@@ -136,6 +137,35 @@ bool LineParser::Drag() {
     return true;
 }
 
+bool LineParser::DragPath() {
+    constexpr std::string_view usage =
+        "'drag-path [hold SECONDS] [move SECONDS] STOP; STOP[; ...]' with each STOP "
+        "X Y or a PATH";
+    cmd.seconds = 0.5;
+    std::vector<std::string_view> words = Tokens(rest);
+    size_t used = 0;
+    while (used + 1 < words.size() && (words[used] == "hold" || words[used] == "move")) {
+        auto n = Number(words[used + 1]);
+        if (!n || *n < 0) return Fail(std::string(words[used]) + " takes SECONDS not below 0");
+        (words[used] == "hold" ? cmd.hold : cmd.seconds) = *n;
+        rest = Trim(rest.substr(words[used + 1].data() + words[used + 1].size() - rest.data()));
+        used += 2;
+    }
+    while (!rest.empty()) {
+        size_t end = rest.find(';');
+        std::string_view stop = Trim(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        if (stop.empty()) return Expected(usage);
+        std::vector<std::string_view> xy = Tokens(stop);
+        auto x = xy.size() == 2 ? Number(xy[0]) : std::nullopt;
+        auto y = xy.size() == 2 ? Number(xy[1]) : std::nullopt;
+        cmd.stops.push_back(x && y ? DragStop::At({static_cast<float>(*x), static_cast<float>(*y), 0})
+                                   : DragStop::On(std::string(stop)));
+    }
+    if (cmd.stops.size() < 2) return Expected(usage);
+    return true;
+}
+
 bool LineParser::ExpectText() {
     size_t sep = rest.find(" has ");
     if (sep == std::string_view::npos) return Expected("'expect-text PATH has TEXT'");
@@ -157,6 +187,7 @@ bool LineParser::Parse(std::string_view op) {
         {"tap-at", ScriptOp::TapAt, &LineParser::TapAt},
         {"drag", ScriptOp::Drag, &LineParser::Drag},
         {"drag-at", ScriptOp::DragAt, &LineParser::DragAt},
+        {"drag-path", ScriptOp::DragPath, &LineParser::DragPath},
         {"hold", ScriptOp::Hold, &LineParser::Hold},
         {"key", ScriptOp::Key, &LineParser::PressKey},
         {"pause", ScriptOp::Pause, &LineParser::NoArguments},
@@ -177,6 +208,22 @@ bool LineParser::Parse(std::string_view op) {
 }
 
 }  // namespace
+
+const char* Script::Usage() {
+    return "  wait SECONDS                   advance game time, frame by frame\n"
+           "  tap PATH | tap-at X Y          finger down and up on an object (by its path of names) or a world point\n"
+           "  drag PATH to PATH [SECONDS]    press on the first object, move to the second (default 0.5 s), release\n"
+           "  drag-at X1 Y1 X2 Y2 [SECONDS]  the same between world points\n"
+           "  drag-path [hold SECONDS] [move SECONDS] STOP; STOP[; ...]\n"
+           "                                 one finger along the stops (X Y or PATH), moving to each over `move` s\n"
+           "                                 (default 0.5) and holding `hold` s (default 0) at each, following a\n"
+           "                                 moving object\n"
+           "  hold PATH SECONDS              press on an object and keep the finger still\n"
+           "  key NAME | pause | resume      a key press; the application's pause and resume\n"
+           "  expect-log TEXT | expect-no-log TEXT | screenshot FILE.png\n"
+           "  expect-text PATH has TEXT      the text shown on the object contains TEXT\n"
+           "  set-clock SECONDS | kill       the wall clock (seconds since 2000-01-01 UTC); end the process at once\n";
+}
 
 std::optional<Script> Script::Parse(std::string_view text, std::string_view fileName, std::string& error) {
     Script script;

@@ -65,6 +65,9 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd) {
         case ScriptOp::DragAt:
             _driver.Drag(Vec3{cmd.from, 0}, Vec3{cmd.to, 0}, cmd.seconds);
             break;
+        case ScriptOp::DragPath:
+            if (!_driver.DragPath(cmd.stops, cmd.seconds, cmd.hold, &problem)) return problem;
+            break;
         case ScriptOp::Hold:
             if (!(problem = Resolve(cmd.path, a)).empty()) return problem;
             _driver.HoldObject(cmd.path, cmd.seconds);

@@ -57,10 +57,18 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
     return ::unlink(from.c_str());
 }
 
+// The temporary name Write uses; mkostemp replaces the six X.
+constexpr std::string_view kTemporarySuffix = ".tmp-XXXXXX";
+
+bool IsTemporaryOf(const std::string& name, const std::string& file) {
+    return name.size() == file.size() + kTemporarySuffix.size() && name.starts_with(file) &&
+           std::string_view(name).substr(file.size(), 5) == kTemporarySuffix.substr(0, 5);
+}
+
 }  // namespace
 
 std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, std::string_view content) {
-    std::string temp = path.string() + ".tmp-XXXXXX";
+    std::string temp = path.string() + std::string(kTemporarySuffix);
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return ErrnoText("cannot create a temporary file next to " + path.string());
     std::optional<std::string> error;
@@ -78,7 +86,7 @@ std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, 
     return SyncFolder(FolderOf(path));
 }
 
-AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
+AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path, size_t maxBytes) {
     ReadResult result;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -89,6 +97,12 @@ AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
     }
     char buffer[8192];
     for (;;) {
+        if (result.text.size() > maxBytes) {
+            result.status = ReadStatus::Failed;
+            result.error = "larger than " + std::to_string(maxBytes) + " bytes";
+            result.text.clear();
+            break;
+        }
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -104,6 +118,17 @@ AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path) {
     }
     ::close(fd);
     return result;
+}
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+    const std::string file = path.filename().string();
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), ec)) {
+        if (!IsTemporaryOf(entry.path().filename().string(), file)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view suffix,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,12 +22,18 @@ public:
         std::string text;   // the content when Ok
         std::string error;  // the reason when Failed
     };
-    static ReadResult Read(const std::filesystem::path& path);
+    // A file longer than `maxBytes` is not read: it gives Failed with the error "larger than <maxBytes> bytes".
+    static ReadResult Read(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
 
     // Renames `path` to `path + suffix`, else `path + suffix + ".1"`, ".2", ... never replacing an existing file.
     // Returns the new path, or nullopt with `error` set.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix,
                                                           std::string& error);
+
+    // The temporary files Write leaves beside `path` when the process dies before its rename. Removes them and
+    // gives how many it removed. Call it before this process first writes `path`; a second process writing the
+    // same file at that moment loses its temporary file, and its write fails once and is retried.
+    static int RemoveLeftovers(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 IPrefsStore::ReadResult FilePrefsStore::Read() {
-    AtomicFile::ReadResult read = AtomicFile::Read(_file);
+    AtomicFile::RemoveLeftovers(_file);
+    AtomicFile::ReadResult read = AtomicFile::Read(_file, MaxTextBytes);
     ReadResult result;
     result.text = std::move(read.text);
     result.error = std::move(read.error);

@@ -7,7 +7,7 @@
 namespace engine {
 
 // prefs.json in the data folder, replaced atomically; an unreadable file is renamed prefs.json.corrupt (then
-// prefs.json.corrupt.1, ...).
+// prefs.json.corrupt.1, ...). Reading also removes the temporary files of writes a kill cut short.
 class FilePrefsStore : public IPrefsStore {
 public:
     explicit FilePrefsStore(std::filesystem::path file) : _file(std::move(file)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,17 @@ class IPrefsStore {
 public:
     virtual ~IPrefsStore() = default;
 
+    // The longest text the preferences may have. The game stores a few short values; a longer text was not written
+    // by it and is set aside unread, since parsing tens of megabytes would stall the start for seconds.
+    static constexpr size_t MaxTextBytes = size_t(1) << 20;
+
     enum class ReadStatus { Ok, Missing, Failed };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string text;
         std::string error;
     };
+    // A store may refuse a text longer than MaxTextBytes with Failed instead of reading it.
     virtual ReadResult Read() = 0;
     // Replaces the stored text in one step; nullopt on success, else the reason.
     virtual std::optional<std::string> Write(std::string_view text) = 0;

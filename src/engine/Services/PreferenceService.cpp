@@ -34,12 +34,28 @@ void PreferenceService::Load() {
     IPrefsStore::ReadResult read = _store->Read();
     if (read.status == IPrefsStore::ReadStatus::Missing) return;
     std::string problem = read.error;
-    if (read.status == IPrefsStore::ReadStatus::Ok) {
-        if (auto values = PrefsFormat::Parse(read.text, problem)) {
-            _values = std::move(*values);
-            return;
-        }
+    if (read.status == IPrefsStore::ReadStatus::Ok && read.text.size() > IPrefsStore::MaxTextBytes) {
+        problem = "larger than " + std::to_string(IPrefsStore::MaxTextBytes) + " bytes";
+    } else if (read.status == IPrefsStore::ReadStatus::Ok && Adopt(read.text, problem)) {
+        return;
     }
+    SetAside(problem);
+}
+
+bool PreferenceService::Adopt(const std::string& text, std::string& problem) {
+    std::vector<std::string> dropped;
+    auto values = PrefsFormat::Parse(text, problem, &dropped);
+    if (!values) return false;
+    _values = std::move(*values);
+    for (const std::string& line : dropped) {
+        Log::Warning("Preferences " + _store->Describe() + ": " + line + "; that key is left out");
+    }
+    // The next flush writes the file without them, so the warning comes once.
+    if (!dropped.empty()) _dirty = true;
+    return true;
+}
+
+void PreferenceService::SetAside(const std::string& problem) {
     std::string moveError;
     auto aside = _store->SetAside(moveError);
     if (aside) {

@@ -20,8 +20,8 @@ public:
     // Writes what is still pending (writes made during teardown).
     ~PreferenceService() override;
 
-    // Flushes pending writes to the old store, then loads from `store`. An unreadable text is set aside, a
-    // warning names where it went, and the values start empty.
+    // Flushes pending writes to the old store, then loads from `store`. An unreadable text, or one longer than
+    // IPrefsStore::MaxTextBytes, is set aside, a warning names where it went, and the values start empty.
     void UseStore(std::shared_ptr<IPrefsStore> store);
     const std::shared_ptr<IPrefsStore>& Store() const { return _store; }
 
@@ -47,6 +47,10 @@ private:
     const T* Find(std::string_view key) const;
     void Put(std::string_view key, PrefValue value);
     void Load();
+    // Takes the values of a readable text; false with `problem` when the text is not one.
+    bool Adopt(const std::string& text, std::string& problem);
+    // Moves an unreadable text out of the way, or, when that fails, keeps this run from writing over it.
+    void SetAside(const std::string& problem);
 
     std::shared_ptr<IPrefsStore> _store;
     PrefMap _values;

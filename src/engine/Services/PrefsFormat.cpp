@@ -1,7 +1,8 @@
 #include "engine/Services/PrefsFormat.h"
 
 #include <limits>
-#include "engine/Services/Json.h"
+
+#include "engine/Services/JsonText.h"
 
 namespace engine {
 
@@ -22,9 +23,11 @@ std::optional<PrefValue> Convert(int section, const Json& value) {
                 value.get<int64_t>() > std::numeric_limits<int32_t>::max())
                 return std::nullopt;
             return PrefValue(static_cast<int32_t>(value.get<int64_t>()));
-        case 1:
-            if (!value.is_number()) return std::nullopt;
-            return PrefValue(static_cast<float>(value.get<double>()));
+        case 1: {
+            std::optional<float> number = FiniteFloat(value);
+            if (!number) return std::nullopt;
+            return PrefValue(*number);
+        }
         default:
             if (!value.is_string()) return std::nullopt;
             return PrefValue(value.get<std::string>());
@@ -38,13 +41,23 @@ int SectionOf(std::string_view name) {
     return -1;
 }
 
-bool ReadSection(int section, const Json& members, PrefMap& out, std::string& error) {
+// A float the game can never have stored: what an earlier build wrote for infinity, or a number beyond the range.
+bool IsLostFloat(const Json& value) {
+    return value.is_null() || (value.is_number() && !FiniteFloat(value));
+}
+
+bool ReadSection(int section, const Json& members, PrefMap& out, std::string& error,
+                 std::vector<std::string>* dropped) {
     const std::string name = kSections[section];
     if (!members.is_object()) {
         error = "\"" + name + "\" is not an object";
         return false;
     }
     for (const auto& [key, value] : members.items()) {
+        if (section == 1 && IsLostFloat(value)) {
+            if (dropped) dropped->push_back("\"" + key + "\": " + value.dump() + " is not a float");
+            continue;
+        }
         auto converted = Convert(section, value);
         if (!converted) {
             error = "\"" + name + "\" value of \"" + key + "\" has the wrong type";
@@ -76,15 +89,15 @@ std::string PrefsFormat::Serialize(const PrefMap& values) {
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::optional<PrefMap> PrefsFormat::Parse(std::string_view text, std::string& error) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = e.what();
-        if (auto at = error.find("parse error"); at != std::string::npos) error = error.substr(at);
+std::optional<PrefMap> PrefsFormat::Parse(std::string_view text, std::string& error,
+                                          std::vector<std::string>* dropped) {
+    JsonTextError problem;
+    std::optional<Json> parsed = ParseJsonText<Json>(text, problem);
+    if (!parsed) {
+        error = problem.Describe();
         return std::nullopt;
     }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         error = "the top level is not an object";
         return std::nullopt;
@@ -96,7 +109,7 @@ std::optional<PrefMap> PrefsFormat::Parse(std::string_view text, std::string& er
             error = "unknown member \"" + name + "\"";
             return std::nullopt;
         }
-        if (!ReadSection(section, members, values, error)) return std::nullopt;
+        if (!ReadSection(section, members, values, error, dropped)) return std::nullopt;
     }
     return values;
 }

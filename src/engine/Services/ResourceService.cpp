@@ -1,7 +1,9 @@
 #include "engine/Services/ResourceService.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Services/AssetLimits.h"
 #include "engine/Services/AtomicFile.h"
+#include "engine/Services/JsonText.h"
 #include "engine/Services/Paths.h"
 
 namespace engine {
@@ -13,28 +15,6 @@ std::string_view WithoutTag(std::string_view what) {
     if (!what.starts_with("[json.exception.")) return what;
     size_t close = what.find("] ");
     return close == std::string_view::npos ? what : what.substr(close + 2);
-}
-
-void LineAndColumn(std::string_view text, size_t byte, int& line, int& column) {
-    line = 1;
-    column = 1;
-    for (size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-}
-
-std::string SyntaxProblem(std::string_view what) {
-    // "parse error at line 3, column 7: syntax error while parsing ..." -> "syntax error while parsing ..."
-    std::string_view rest = WithoutTag(what);
-    if (size_t colon = rest.find(": "); rest.starts_with("parse error") && colon != std::string_view::npos) {
-        rest = rest.substr(colon + 2);
-    }
-    return std::string(rest);
 }
 
 }  // namespace
@@ -50,28 +30,32 @@ void ResourceService::Unload(std::string_view path) {
     std::erase_if(_cache, [path](const auto& entry) { return entry.first.first == path; });
 }
 
-std::optional<nlohmann::json> ResourceService::ReadJson(std::string_view path, std::filesystem::path& file) const {
+std::optional<nlohmann::json> ResourceService::ReadJson(std::string_view path, std::filesystem::path& file,
+                                                        bool& refused) const {
+    refused = true;
     auto resolved = Paths::Under(_root, std::string(path) + ".json");
     if (!resolved) {
         Log::Error("Resource path \"" + std::string(path) + "\" leaves the assets folder; not loaded");
         return std::nullopt;
     }
     file = *resolved;
-    AtomicFile::ReadResult read = AtomicFile::Read(file);
-    if (read.status == AtomicFile::ReadStatus::Missing) return std::nullopt;
+    AtomicFile::ReadResult read = AtomicFile::Read(file, AssetLimits::MaxFileBytes);
+    if (read.status == AtomicFile::ReadStatus::Missing) {
+        refused = false;
+        return std::nullopt;
+    }
     if (read.status == AtomicFile::ReadStatus::Failed) {
         Log::Error("Resource " + file.string() + ": cannot be read: " + read.error);
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(read.text);
-    } catch (const nlohmann::json::parse_error& e) {
-        int line = 0, column = 0;
-        LineAndColumn(read.text, e.byte > 0 ? e.byte - 1 : 0, line, column);
-        Log::Error("Resource " + file.string() + ": line " + std::to_string(line) + ", column " +
-                   std::to_string(column) + ": " + SyntaxProblem(e.what()));
+    JsonTextError error;
+    std::optional<nlohmann::json> json = ParseAssetJson<nlohmann::json>(read.text, error);
+    if (!json) {
+        Log::Error("Resource " + file.string() + ": " + error.Describe());
         return std::nullopt;
     }
+    refused = false;
+    return json;
 }
 
 void ResourceService::ReportConversionError(const std::filesystem::path& file, const std::exception& e) {

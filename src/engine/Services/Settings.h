@@ -20,7 +20,8 @@ struct Settings {
     std::string StorePageUrl() const;
 };
 
-// makerHost, storeHost and storeId are required; language is optional.
+// makerHost, storeHost and storeId are required, and each must make a link the URL policy opens; language is
+// optional.
 void from_json(const nlohmann::json& json, Settings& settings);
 
 }  // namespace engine

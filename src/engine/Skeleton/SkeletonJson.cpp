@@ -1,7 +1,10 @@
 #include "engine/Skeleton/SkeletonJson.h"
 
 #include <algorithm>
-#include "engine/Services/Json.h"
+
+#include "engine/Core/Format.h"
+#include "engine/Services/AssetLimits.h"
+#include "engine/Services/JsonText.h"
 
 #include "engine/Skeleton/SkeletonError.h"
 
@@ -25,6 +28,9 @@ public:
         const Json& value = object[key];
         bool ok = value.type() == type || (type == Json::value_t::number_float && value.is_number());
         if (!ok) Fail(at + "/" + key, std::string("expected ") + Json(type).type_name());
+        if (value.size() > AssetLimits::MaxListLength && (value.is_array() || value.is_object())) {
+            Fail(at + "/" + key, "holds at most " + std::to_string(AssetLimits::MaxListLength) + " entries");
+        }
         return value;
     }
     const Json& Array(const Json& object, const char* key, const std::string& at) const {
@@ -33,13 +39,25 @@ public:
     const Json& Object(const Json& object, const char* key, const std::string& at) const {
         return Member(object, key, at, Json::value_t::object);
     }
-    float Number(const Json& object, const char* key, const std::string& at, float fallback) const {
+    // A number within [lo, hi]: a wild position, size, scale or duration would make drawing or waiting unbounded.
+    float Bounded(const Json& object, const char* key, const std::string& at, float fallback, float lo,
+                  float hi) const {
         const Json& v = Member(object, key, at, Json::value_t::number_float);
-        return v.is_null() ? fallback : v.get<float>();
+        if (v.is_null()) return fallback;
+        std::optional<float> number = FiniteFloat(v);
+        if (!number || *number < lo || *number > hi) {
+            Fail(at + "/" + key, "expected a number from " + ToInvariant(lo) + " to " + ToInvariant(hi));
+        }
+        return *number;
     }
-    float RequiredNumber(const Json& object, const char* key, const std::string& at) const {
+    float Number(const Json& object, const char* key, const std::string& at, float fallback,
+                 float limit = AssetLimits::MaxCoordinate) const {
+        return Bounded(object, key, at, fallback, -limit, limit);
+    }
+    // A size or a duration: from 0 to `limit`.
+    float RequiredAmount(const Json& object, const char* key, const std::string& at, float limit) const {
         if (!object.contains(key)) Fail(at + "/" + key, "required");
-        return Number(object, key, at, 0);
+        return Bounded(object, key, at, 0, 0, limit);
     }
     std::string String(const Json& object, const char* key, const std::string& at, bool required) const {
         const Json& v = Member(object, key, at, Json::value_t::string);
@@ -89,8 +107,8 @@ std::vector<BoneData> ReadBones(const Reader& r, const Json& root) {
         b.x = r.Number(list[i], "x", at, 0);
         b.y = r.Number(list[i], "y", at, 0);
         b.rotation = r.Number(list[i], "rotation", at, 0);
-        b.scaleX = r.Number(list[i], "scaleX", at, 1);
-        b.scaleY = r.Number(list[i], "scaleY", at, 1);
+        b.scaleX = r.Number(list[i], "scaleX", at, 1, AssetLimits::MaxScale);
+        b.scaleY = r.Number(list[i], "scaleY", at, 1, AssetLimits::MaxScale);
         bones.push_back(std::move(b));
     }
     return bones;
@@ -130,8 +148,8 @@ AttachmentPtr ReadRegion(const Reader& r, const Json& value, const std::string& 
     region->x = r.Number(value, "x", at, 0);
     region->y = r.Number(value, "y", at, 0);
     region->rotation = r.Number(value, "rotation", at, 0);
-    region->width = r.RequiredNumber(value, "width", at);
-    region->height = r.RequiredNumber(value, "height", at);
+    region->width = r.RequiredAmount(value, "width", at, AssetLimits::MaxAttachmentSide);
+    region->height = r.RequiredAmount(value, "height", at, AssetLimits::MaxAttachmentSide);
     if (region->width <= 0 || region->height <= 0) r.Fail(at, "width and height are positive");
     return region;
 }
@@ -182,7 +200,7 @@ std::vector<Key> ReadKeys(const Reader& r, const Json& owner, const char* member
         std::string keyAt = at + "/" + member + "/" + std::to_string(i);
         r.RequireObject(list[i], keyAt);
         Key key = readKey(list[i], keyAt);
-        key.time = r.Number(list[i], "time", keyAt, 0);
+        key.time = r.Bounded(list[i], "time", keyAt, 0, 0, AssetLimits::MaxAnimationSeconds);
         CheckTime(r, key.time, keys.empty() ? 0.0f : keys.back().time, duration, keyAt);
         keys.push_back(std::move(key));
     }
@@ -194,9 +212,10 @@ std::vector<BoneTimeline> ReadBoneTimelines(const Reader& r, const Json& anim, c
     std::vector<BoneTimeline> out;
     const Json& map = r.Object(anim, "bones", at);
     if (map.is_null()) return out;
-    auto pair = [&](float fallback) {
-        return [&r, fallback](const Json& k, const std::string& keyAt) {
-            return PairKey{0, r.Number(k, "x", keyAt, fallback), r.Number(k, "y", keyAt, fallback), r.Curve(k, keyAt)};
+    auto pair = [&](float fallback, float limit) {
+        return [&r, fallback, limit](const Json& k, const std::string& keyAt) {
+            return PairKey{0, r.Number(k, "x", keyAt, fallback, limit), r.Number(k, "y", keyAt, fallback, limit),
+                           r.Curve(k, keyAt)};
         };
     };
     for (const auto& [boneName, value] : map.items()) {
@@ -208,8 +227,8 @@ std::vector<BoneTimeline> ReadBoneTimelines(const Reader& r, const Json& anim, c
         t.rotate = ReadKeys<FloatKey>(r, value, "rotate", boneAt, duration, [&](const Json& k, const std::string& a) {
             return FloatKey{0, r.Number(k, "angle", a, 0), r.Curve(k, a)};
         });
-        t.translate = ReadKeys<PairKey>(r, value, "translate", boneAt, duration, pair(0));
-        t.scale = ReadKeys<PairKey>(r, value, "scale", boneAt, duration, pair(1));
+        t.translate = ReadKeys<PairKey>(r, value, "translate", boneAt, duration, pair(0, AssetLimits::MaxCoordinate));
+        t.scale = ReadKeys<PairKey>(r, value, "scale", boneAt, duration, pair(1, AssetLimits::MaxScale));
         out.push_back(std::move(t));
     }
     return out;
@@ -259,7 +278,7 @@ std::vector<Animation> ReadAnimations(const Reader& r, const Json& root, const s
     for (const auto& [name, anim] : map.items()) {
         std::string at = "/animations/" + name;
         r.RequireObject(anim, at);
-        float duration = r.RequiredNumber(anim, "duration", at);
+        float duration = r.RequiredAmount(anim, "duration", at, AssetLimits::MaxAnimationSeconds);
         if (duration < 0) r.Fail(at + "/duration", "a duration is 0 or more");
         out.emplace_back(name, duration, ReadBoneTimelines(r, anim, at, bones, duration),
                          ReadSlotTimelines(r, anim, at, slots, duration), ReadEventKeys(r, anim, at, events, duration));
@@ -271,19 +290,20 @@ std::vector<Animation> ReadAnimations(const Reader& r, const Json& root, const s
 
 SkeletonDataPtr SkeletonJson::Parse(std::string_view text, const std::string& name, const std::string& file) {
     Reader r(file);
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        r.Fail("", std::string("malformed JSON: ") + e.what());
+    if (text.size() > AssetLimits::MaxFileBytes) {
+        r.Fail("", "larger than " + std::to_string(AssetLimits::MaxFileBytes) + " bytes");
     }
+    JsonTextError error;
+    std::optional<Json> parsed = ParseAssetJson<Json>(text, error);
+    if (!parsed) r.Fail("", "malformed JSON: " + error.Describe());
+    const Json& root = *parsed;
     r.RequireObject(root, "");
     auto bones = ReadBones(r, root);
     auto slots = ReadSlots(r, root, bones);
     auto skins = ReadSkins(r, root, slots);
     auto events = ReadEventNames(r, root);
     auto animations = ReadAnimations(r, root, bones, slots, events);
-    float defaultMix = r.Number(root, "defaultMix", "", 0);
+    float defaultMix = r.Bounded(root, "defaultMix", "", 0, 0, AssetLimits::MaxAnimationSeconds);
     return std::make_shared<const SkeletonData>(name, std::move(bones), std::move(slots), std::move(skins),
                                                 std::move(events), std::move(animations), defaultMix);
 }

@@ -1,8 +1,7 @@
 #include "engine/Skeleton/SkeletonLibrary.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/Services/AssetLimits.h"
+#include "engine/Services/AtomicFile.h"
 #include "engine/Services/Paths.h"
 #include "engine/Skeleton/SkeletonError.h"
 #include "engine/Skeleton/SkeletonJson.h"
@@ -20,11 +19,10 @@ SkeletonDataPtr SkeletonLibrary::Load(std::string_view name) {
     auto it = _loaded.find(name);
     if (it != _loaded.end()) return it->second;
     std::filesystem::path file = _root / "skeletons" / (std::string(name) + ".json");
-    std::ifstream in(file);
-    if (!in) throw SkeletonError(file.string() + ": no such skeleton file");
-    std::stringstream text;
-    text << in.rdbuf();
-    SkeletonDataPtr data = SkeletonJson::Parse(text.str(), std::string(name), file.string());
+    AtomicFile::ReadResult read = AtomicFile::Read(file, AssetLimits::MaxFileBytes);
+    if (read.status == AtomicFile::ReadStatus::Missing) throw SkeletonError(file.string() + ": no such skeleton file");
+    if (read.status == AtomicFile::ReadStatus::Failed) throw SkeletonError(file.string() + ": " + read.error);
+    SkeletonDataPtr data = SkeletonJson::Parse(read.text, std::string(name), file.string());
     _loaded.emplace(std::string(name), data);
     return data;
 }

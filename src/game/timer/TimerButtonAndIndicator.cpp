@@ -1,6 +1,8 @@
 #include "game/timer/TimerButtonAndIndicator.h"
 
 #include "engine/Render/Animator.h"
+#include "game/timer/ActionsAfterTimer.h"
+#include "game/timer/ParentControl2.h"
 
 namespace Tolmar::Timer {
 
@@ -11,6 +13,11 @@ constexpr float kOrangeBelow = 0.33f;
 
 void TimerButtonAndIndicator::Start() {
     if (engine::Image* indicator = _timerVisual.Get()) _defaultColor = indicator->GetColor();
+}
+
+void TimerButtonAndIndicator::ClickOnTimerButton() {
+    if (ParentControl2* captcha = _parentControl.Get()) captcha->ParentControlOnOff(GameButton::timerWindowOnOff);
+    if (ActionsAfterTimer* actions = _actionsAfterTimer.Get()) actions->HideBlock();
 }
 
 void TimerButtonAndIndicator::EnableTimerIndicator() {

@@ -14,6 +14,7 @@ class Animator;
 namespace Tolmar::Timer {
 
 class ActionsAfterTimer;
+class ParentControl2;
 
 // The timer button on the game screen, shown while the block is on, and the radial indicator of the rest time,
 // which turns orange and then red as the time runs out. It must start before the timer engine counts, because it
@@ -25,11 +26,16 @@ public:
     engine::WeakRef<engine::Image> _timerVisual;
     // Has the trigger "Jump", fired when the indicator changes colour.
     engine::WeakRef<engine::Animator> _animator;
+    // The captcha the button opens.
+    engine::WeakRef<ParentControl2> _parentControl;
     engine::WeakRef<ActionsAfterTimer> _actionsAfterTimer;
     engine::Color _orange{1, 0.6f, 0.1f, 1};
     engine::Color _red{0.9f, 0.15f, 0.1f, 1};
 
     void Start() override;
+
+    // The button's binding: the parents' captcha opens for the timer window, over a hidden block layer.
+    void ClickOnTimerButton();
 
     void EnableTimerIndicator();
     void DisableTimerIndicator();

@@ -1,6 +1,7 @@
 #include "game/timer/TimerSetterSettings.h"
 
 #include "game/SystemCore/Scripts/Core/Utils/DoAfterSeconds.h"
+#include "game/timer/TimerAudio.h"
 #include "game/timer/TimerTexts.h"
 
 namespace Tolmar::Timer {
@@ -25,6 +26,7 @@ void TimerSetterSettings::AddUpdateTime(int time) {
         auto disable = DisableElement;
         disable();
     }
+    if (TimerAudio* audio = TimerAudio::Instance().Get()) audio->PlaySound(TimerClipName::click);
     int minutes = _allTimeMinutes + time;
     if (minutes >= MIN_MINUTE_TIMER && minutes <= MAX_MINUTE_TIMER) _allTimeMinutes = minutes;
     SetHour();

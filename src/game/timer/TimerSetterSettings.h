@@ -30,7 +30,8 @@ public:
     // Each later opening of the panel draws the texts again, so the finish time is that of now.
     void OnEnable() override;
 
-    // A plus or minus control with its signed step; a result out of bounds keeps the duration.
+    // A plus or minus control with its signed step: DisableElement, a click, then the new duration; a result out
+    // of bounds keeps the duration.
     void AddUpdateTime(int time);
     // Sets the duration directly, without bounds.
     void UpdateTime(int time);

@@ -11,6 +11,8 @@
 #include "game/timer/Analytic.h"
 #include "game/timer/BlockScreenTemplate.h"
 #include "game/timer/BlockTimer.h"
+#include "game/timer/ParentControl2.h"
+#include "game/timer/ParentControlTemplate.h"
 #include "game/timer/TimerAudio.h"
 #include "game/timer/TimerAudioTemplate.h"
 #include "game/timer/TimerButtonAndIndicator.h"
@@ -56,9 +58,11 @@ void BuildIndicator(engine::Engine& e, engine::GameObject& canvas, TimerButtonAn
     button._animator = &animator;
 }
 
-// The button that lets a parent in while the game is blocked; what a tap on it opens is wired by the captcha.
+// The button that lets a parent in while the game is blocked, through the captcha.
 void BuildTimerButton(engine::Engine& e, engine::GameObject& canvas, TimerButtonAndIndicator& button) {
-    button._root = &game::AddUiButton(e, "TimerButton", canvas, kCorner, "timer_button").GetGameObject();
+    engine::Button& control = game::AddUiButton(e, "TimerButton", canvas, kCorner, "timer_button");
+    control.OnClick.Add(&button, &TimerButtonAndIndicator::ClickOnTimerButton);
+    button._root = &control.GetGameObject();
 }
 
 engine::ParticleSystem& BuildTapBurst(engine::Engine& e, engine::GameObject& root) {
@@ -96,7 +100,7 @@ ParentalTimer BuildParentalTimer(engine::Engine& e) {
     BuildIndicator(e, canvas, button);
     BuildBlockScreen(e, canvas, timer, actions, modes, burst);
     BuildTimerWindow(e, canvas, timer, actions, modes);
-    // A panel that the timer button opens belongs here, above the window and below the button.
+    button._parentControl = &BuildParentControl(e, canvas, button, actions);
     BuildTimerButton(e, canvas, button);
 
     button._actionsAfterTimer = &actions;

@@ -10,6 +10,7 @@
 #include "game/SystemCore/Scripts/Core/Windows/Templates/UiParts.h"
 #include "game/timer/ActionsAfterTimer.h"
 #include "game/timer/BlockTimer.h"
+#include "game/timer/DurationPickersTemplate.h"
 #include "game/timer/PointerButton_KidAction.h"
 #include "game/timer/TimerModes.h"
 #include "game/timer/TimerSetterSettings.h"
@@ -58,8 +59,8 @@ void AddStepControl(engine::Engine& e, engine::GameObject& box, TimerSetterSetti
         .Release();
 }
 
-// The duration with its plus and minus controls, and the clock time the play would end at. The row below the
-// finish time is left free for preset buttons.
+// The duration with its plus and minus controls, the clock time the play would end at, and the preset buttons
+// under it; the scroll picker stands beside it.
 void BuildDurationPicker(engine::Engine& e, engine::GameObject& box, TimerSetterSettings& picker) {
     game::AddUiText(e, "DurationTitle", box, UiRect::At({-380, 300}, {600, 70}), "Play time", 44);
     AddStepControl(e, box, picker, "MinusButton", -590, -kPickerStep);
@@ -67,6 +68,8 @@ void BuildDurationPicker(engine::Engine& e, engine::GameObject& box, TimerSetter
     AddStepControl(e, box, picker, "PlusButton", -170, kPickerStep);
     game::AddUiText(e, "FinishTitle", box, UiRect::At({-470, 90}, {260, 70}), "Ends at", 40);
     picker._finishTimeText = &game::AddUiText(e, "FinishTimeText", box, UiRect::At({-270, 90}, {200, 70}), "", 48);
+    BuildDurationPresets(e, box, picker);
+    BuildScrollPicker(e, box);
 }
 
 void BuildModeToggle(engine::Engine& e, engine::GameObject& box, TimerModes& modes) {

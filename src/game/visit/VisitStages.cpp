@@ -10,6 +10,7 @@
 #include "game/visit/Arrival/ClientArrivalTemplate.h"
 #include "game/visit/Departure/ClientDepartureMoveComponent.h"
 #include "game/visit/Departure/ClientDepartureTemplate.h"
+#include "game/visit/Scanning/ScanningTemplate.h"
 #include "game/visit/VisitStreet.h"
 #include "game/visit/Win/WinTemplate.h"
 
@@ -29,6 +30,7 @@ void ConnectStreet(engine::GameObject& stage, engine::Transform& street) {
 
 const std::pair<const char*, engine::GameObject& (*)(engine::Engine&)> kStageTemplates[] = {
     {"ClientArrivalModule", &BuildClientArrivalModule},
+    {"ScanningModule", &BuildScanningModule},
     {"WinModule", &BuildWinModule},
     {"ClientDepartureModule", &BuildClientDepartureModule},
 };

@@ -12,8 +12,8 @@ namespace game {
 class ModuleSystem;
 
 // The stage templates of a visit, each registered under its module's class name: "ClientArrivalModule",
-// "WinModule" (type GarageModule, which no station uses) and "ClientDepartureModule". A new stage adds its builder
-// to the table in VisitStages.cpp; the asset validator builds every template listed there.
+// "ScanningModule", "WinModule" (type GarageModule, which no station uses) and "ClientDepartureModule". A new stage
+// adds its builder to the table in VisitStages.cpp; the asset validator builds every template listed there.
 void RegisterVisitStageTemplates();
 const std::vector<std::string>& VisitStageTemplates();
 

@@ -189,3 +189,32 @@ TEST_F(AudioSourceTest, ClipsComeFromTheCatalogWithPlaceholdersForTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long headless run records an operation or more per source on every visit, and each visit brings sources of its
+// own: the recorder keeps the latest operations of the sources written to most recently, and no more.
+TEST_F(AudioSourceTest, TheRecorderKeepsABoundedHistory) {
+    using K = HeadlessAudioBackend;
+    AudioSource& lasting = NewSource("Music");
+    for (int i = 0; i < 10000; ++i) lasting.SetVolume(static_cast<float>(i % 100) / 100);
+    const auto& kept = Recorder().Operations(lasting);
+    EXPECT_GE(kept.size(), K::KeptOperations);
+    EXPECT_LE(kept.size(), K::KeptOperations + K::KeptOperations / 4);
+    EXPECT_FLOAT_EQ(kept.back().value, 0.99f) << "the latest are the ones kept";
+
+    std::vector<AudioSource*> visits;
+    for (size_t i = 0; i < 3 * K::KeptSources; ++i) {
+        visits.push_back(&NewSource("Car"));
+        visits.back()->SetPitch(2);
+        lasting.SetMute(i % 2 == 0);
+    }
+    EXPECT_FALSE(Recorder().Operations(lasting).empty()) << "written to all along";
+    EXPECT_TRUE(Recorder().Operations(*visits.front()).empty()) << "the stalest is forgotten";
+    EXPECT_EQ(Recorder().Operations(*visits.back()).size(), 1u);
+
+    for (int i = 0; i < 10000; ++i) Audio().Mixer().SetFloat("MusicVolume", -static_cast<float>(i % 80));
+    EXPECT_LE(Recorder().MixerWrites().size(), K::KeptOperations + K::KeptOperations / 4);
+}
+
+}  // namespace

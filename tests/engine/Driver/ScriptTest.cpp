@@ -1,11 +1,14 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Driver/GameDriver.h"
 #include "engine/Driver/Script.h"
 #include "engine/Driver/ScriptRunner.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/PointerEvent.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Ui/Text.h"
 #include "support/HeadlessEngine.h"
@@ -61,6 +64,26 @@ TEST(Script, ParsesEveryCommandWithPathsAndTextsToTheEndOfTheLine) {
     EXPECT_EQ(c[15].text, "03:5");
 }
 
+// A path drag's stops are world points or object paths, separated by semicolons; hold and move come first.
+TEST(Script, ParsesAPathDragsStopsAndTimes) {
+    std::string error;
+    auto script = Script::Parse(
+        "drag-path hold 0.2 move 0.1 1 2; Game Scene/Car/Microbe_3 ; -3 4.5\n"
+        "drag-path 0 0;1 1\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->Commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].op, ScriptOp::DragPath);
+    EXPECT_EQ(c[0].stops, (std::vector<DragStop>{DragStop::At({1, 2, 0}), DragStop::On("Game Scene/Car/Microbe_3"),
+                                                 DragStop::At({-3, 4.5f, 0})}));
+    EXPECT_DOUBLE_EQ(c[0].hold, 0.2);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 0.1);
+    EXPECT_EQ(c[1].stops, (std::vector<DragStop>{DragStop::At({0, 0, 0}), DragStop::At({1, 1, 0})}));
+    EXPECT_DOUBLE_EQ(c[1].hold, 0);
+    EXPECT_DOUBLE_EQ(c[1].seconds, 0.5);
+}
+
 TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
     struct Row {
         const char* text;
@@ -76,6 +99,13 @@ TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
              Row{"drag A B", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
              Row{"drag A to", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
              Row{"hold Pump", "s.txt:1: expected 'hold PATH SECONDS'"},
+             Row{"drag-path 1 2",
+                 "s.txt:1: expected 'drag-path [hold SECONDS] [move SECONDS] STOP; STOP[; ...]' "
+                 "with each STOP X Y or a PATH"},
+             Row{"drag-path 1 2;; 3 4",
+                 "s.txt:1: expected 'drag-path [hold SECONDS] [move SECONDS] STOP; STOP[; "
+                 "...]' with each STOP X Y or a PATH"},
+             Row{"drag-path hold -1 1 2; 3 4", "s.txt:1: hold takes SECONDS not below 0"},
              Row{"key f13",
                  "s.txt:1: unknown key 'f13' (keys: escape, space, return, backspace, tab, left, right, "
                  "up, down, a-z, 0-9)"},
@@ -148,6 +178,85 @@ TEST_F(ScriptRun, StopsAtTheFirstFailureWithAMessage) {
     }
     // The first row stopped before its last tap.
     EXPECT_EQ(log.Count("tapped"), 1);
+}
+
+// Notes where its object's pointer events land, frame by frame.
+class PointerRecorder : public Component {
+public:
+    std::vector<std::string> events;
+    void OnPointerDown(const PointerEvent& e) override { Note("down", e); }
+    void OnPointerDrag(const PointerEvent& e) override {
+        if (e.Moved) Note("drag", e);
+    }
+    void OnPointerUp(const PointerEvent& e) override { Note("up", e); }
+
+private:
+    void Note(const char* what, const PointerEvent& e) {
+        events.push_back(std::to_string(GetEngine().FrameCount()) + " " + what + " " +
+                         std::to_string(std::lround(e.Position.x)) + "," + std::to_string(std::lround(e.Position.y)));
+    }
+};
+
+// Walks 10 pixels a frame to the right.
+class Walker : public Component {
+public:
+    void Update() override { GetTransform().SetPosition(GetTransform().Position() + Vec3{10, 0, 0}); }
+};
+
+// The finger goes down at the first stop, moves a frame at a time to each next one, holds at each (following a
+// walking object), and comes up at the last.
+TEST_F(ScriptRun, APathDragHoldsAtEachStopAndFollowsAWalkingObject) {
+    GameObject& pad = Create("Pad");
+    pad.GetTransform().SetPosition({300, 300, 0});
+    pad.AddComponent<BoxCollider2D>().SetSize({1000, 1000});
+    auto& recorder = pad.AddComponent<PointerRecorder>();
+    GameObject& walker = Create("Walker", &driver.Find("Root")->GetTransform());
+    walker.GetTransform().SetPosition({200, 100, 0});
+    walker.AddComponent<Walker>();
+    int64_t start = Engine().FrameCount();
+    ScriptResult r = Run("drag-path hold 0.04 move 0.04 100 100; Root/Walker; 150 300\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    std::vector<std::string> expected;
+    auto at = [&](int64_t frame, const char* what, int x, int y) {
+        expected.push_back(std::to_string(start + frame) + " " + what + " " + std::to_string(x) + "," +
+                           std::to_string(y));
+    };
+    // Each move is aimed where the walker was as the frame before it ended; input reaches the game a frame later.
+    at(1, "down", 100, 100);
+    at(4, "drag", 165, 100);  // half-way to the walker, at 230 after three frames
+    at(5, "drag", 240, 100);
+    at(6, "drag", 250, 100);  // held on the walker, following it
+    at(7, "drag", 260, 100);
+    at(8, "drag", 205, 200);
+    at(9, "drag", 150, 300);
+    at(12, "up", 150, 300);
+    EXPECT_EQ(recorder.events, expected);
+    EXPECT_FALSE(Input::PointerHeld(GameDriver::kGesturePointer));
+}
+
+TEST_F(ScriptRun, APathDragToAMissingObjectFailsWithTheFingerLifted) {
+    ScriptResult r = Run("drag-path 100 100; Root/Missing; 0 0\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "s.txt:1: no active object at path 'Root/Missing': 'Root' has no child 'Missing'");
+    EXPECT_FALSE(Input::PointerHeld(GameDriver::kGesturePointer));
+}
+
+// A headless run keeps, of all its log lines, only the first that holds each text its script expects or forbids,
+// so its memory stays flat over thousands of visits while every expectation is still answered.
+TEST_F(ScriptRun, ACaptureOfTheExpectedTextsKeepsOneLineForEach) {
+    std::string error;
+    auto script = Script::Parse(
+        "tap Root/Button\ntap Root/Button\nexpect-log tapped 2\nexpect-no-log tapped 3\n"
+        "expect-log tapped\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    LogCapture expected({"tapped 2", "tapped 3", "tapped"});
+    for (int i = 0; i < 1000; ++i) Log::Info("a line nobody expects");
+    EXPECT_TRUE(ScriptRunner(driver, expected).Run(*script).ok);
+    EXPECT_EQ(expected.Texts(), (std::vector<std::string>{"tapped 1", "tapped 2"}));
+    EXPECT_FALSE(ScriptRunner(driver, expected)
+                     .Run(*Script::Parse("tap Root/Button\nexpect-no-log tapped 3\n", "t.txt", error))
+                     .ok);
 }
 
 TEST_F(ScriptRun, ScreenshotGoesThroughTheHookOrIsReportedMissing) {

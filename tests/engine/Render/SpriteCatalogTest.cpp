@@ -70,6 +70,57 @@ TEST_F(SpriteCatalogTest, BadEntriesAreReportedAndUnknownNamesGetOneWarning) {
     EXPECT_EQ(missing->Placeholder()->label, "no_such_sprite");
 }
 
+// Every sprite is drawn whole: a size, a border or a polygon beyond the bounds is refused with the field, never
+// drawn (a 100000 x 100000 placeholder, a polygon of 100000 points).
+TEST_F(SpriteCatalogTest, EntriesBeyondTheBoundsAreRefusedNamingTheField) {
+    std::string polygon;
+    for (int i = 0; i < 300; ++i) polygon += std::string(i ? ", " : "") + "[0.5, " + std::to_string(i % 2) + "]";
+    WriteCatalog(R"({"sprites": [{"name": "ok", "size": [40, 20], "borders": [10, 0, 3990, 2000]},
+        {"name": "vast", "size": [100000, 100000]},
+        {"name": "long", "size": [82, 1]},
+        {"name": "area", "size": [60, 60]},
+        {"name": "minus", "size": [1, 1], "borders": [-5, 0, 0, 0]},
+        {"name": "wide", "size": [1, 1], "borders": [60, 0, 60, 0]},
+        {"name": "spiky", "size": [1, 1], "shape": "Polygon", "points": [)" +
+                 polygon + R"(]},
+        {"name": "far", "size": [1, 1], "pivot": [1000000, 0]},
+        {"name": "flat", "size": [1, 0]}]})");
+    SpriteCatalog& catalog = SpriteCatalog::Of(Engine());
+    EXPECT_TRUE(catalog.Contains("ok"));
+    const char* expected[] = {
+        "/sprites/1: size: 10000000 x 10000000 pixels is beyond the largest sprite (each side at most 8192, "
+        "33554432 pixels in all)",
+        "/sprites/2: size: 8200 x 100 pixels",
+        "/sprites/3: size: 6000 x 6000 pixels",
+        "/sprites/4: borders: expected a number from 0 to 8192",
+        "/sprites/5: borders: left + right and bottom + top must fit the sprite's 100 x 100 pixels",
+        "/sprites/6: points: a polygon has at most 256 points",
+        "/sprites/7: pivot: expected a number from -10 to 10",
+        "/sprites/8: size: must be positive",
+    };
+    for (const char* line : expected) EXPECT_TRUE(log.Contains(std::string("catalog.json: ") + line)) << line;
+    for (const char* name : {"vast", "long", "area", "minus", "wide", "spiky", "far", "flat"}) {
+        EXPECT_FALSE(catalog.Contains(name)) << name;
+    }
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), std::size(expected));
+}
+
+// A picture is measured from its header before it is decoded; a side file's numbers are held to the same bounds.
+TEST_F(SpriteCatalogTest, APictureOrASideFileBeyondTheBoundsIsRefused) {
+    WriteCatalog(R"({"sprites": [{"name": "poster", "size": [1, 1]}, {"name": "tile", "size": [1, 1]}]})");
+    // A PNG signature and header claiming 100000 x 100000 pixels, with no picture behind it.
+    const unsigned char header[] = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                    'R',  0,   0x01, 0x86, 0xA0, 0,    0x01, 0x86, 0xA0, 8, 6, 0,  0,   0};
+    std::ofstream(folder / "poster.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    ASSERT_TRUE(sdl::SavePng(Bitmap(20, 20), (folder / "tile.png").string()));
+    std::ofstream(folder / "tile.json") << R"({"pixelsPerUnit": 0, "borders": [0, 0, 0, 0]})";
+    SpriteCatalog& catalog = SpriteCatalog::Of(Engine());
+    ASSERT_TRUE(catalog.Contains("poster"));
+    EXPECT_NE(catalog.Get("poster")->Placeholder(), nullptr) << "the placeholder stands in";
+    EXPECT_TRUE(log.Contains("poster.png: picture: 100000 x 100000 pixels is beyond the largest sprite"));
+    EXPECT_TRUE(log.Contains("tile.json: pixelsPerUnit: expected a number from 1 to 10000"));
+}
+
 // A picture replaces the placeholder; its outline is traced from the opaque pixels. An L of 100 x 100 pixels
 // with a 50 x 50 notch is 0.75 square units at 100 pixels per unit.
 TEST_F(SpriteCatalogTest, PictureFileReplacesPlaceholderAndGivesTracedOutline) {

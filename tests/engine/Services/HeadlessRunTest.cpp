@@ -63,6 +63,20 @@ TEST_F(HeadlessRun, ACorruptFileIsReportedAndSetAsideWithoutACrash) {
     EXPECT_EQ(data.Read("prefs.json.corrupt"), "{\"int\": {\"LaunchCounter\": ");
 }
 
+// Numbers too large for any type once aborted every start; now such a file is set aside like any unreadable one.
+TEST_F(HeadlessRun, ANumberTooLargeForAnyTypeIsSetAsideAndTheGameStarts) {
+    const std::string texts[] = {R"({"float": {"OnPauseTime": 1e400}})",
+                                 R"({"int": {"LaunchCounter": )" + std::string(400, '9') + "}}"};
+    for (const std::string& text : texts) {
+        data.Write("prefs.json", text);
+        std::string run = Run();
+        EXPECT_NE(run.find("too large for any number type"), std::string::npos) << run;
+        EXPECT_NE(run.find("moved to " + (data / "prefs.json.corrupt").string()), std::string::npos) << run;
+        EXPECT_EQ(data.Read("prefs.json.corrupt"), text);
+        std::filesystem::remove(data / "prefs.json.corrupt");
+    }
+}
+
 TEST_F(HeadlessRun, TheAnalyticsKeyComesFromTheEnvironmentOrTheDataFolderAndIsNeverLogged) {
     EXPECT_NE(Run("GARAGE_ANALYTICS_KEY= ").find("Analytics off: no key"), std::string::npos);
 

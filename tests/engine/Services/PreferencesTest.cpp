@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core/Engine.h"
+#include "engine/Services/IPrefsStore.h"
 #include "engine/Services/PlayerPrefs.h"
 #include "engine/Services/PreferenceService.h"
 #include "engine/Services/PrefsFormat.h"
@@ -145,18 +146,44 @@ TEST_F(Preferences, AnUnreadableTextIsSetAsideWithAWarningAndDefaultsLoad) {
         R"({"int": {"a": 1}, "string": {"a": "x"}})",  // one key under two types
         R"({"int": {}, "colour": {}})",                // unknown member
         R"({"float": []})",                            // a map that is not a map
+        R"({"float": {"a": 1e400}})",                  // a number too large for any type
+        R"({"int": {"a": 1}, "string": {"s": 1e999}})",
     };
-    for (const char* text : bad) {
-        SCOPED_TRACE(text);
-        services.prefs->SetText(std::string(text));
+    std::vector<std::string> texts(std::begin(bad), std::end(bad));
+    texts.push_back(R"({"int": {"a": )" + std::string(400, '9') + "}}");
+    texts.push_back(R"({"string": {"a": ")" + std::string(IPrefsStore::MaxTextBytes, 'x') + "\"}}");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        services.prefs->SetText(text);
         log.Clear();
         Restart();
         EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
         EXPECT_TRUE(log.Contains("could not be read")) << testing::PrintToString(log.Texts());
-        EXPECT_EQ(services.prefs->SetAsideTexts().back(), text) << "the unreadable text is kept";
+        EXPECT_TRUE(services.prefs->SetAsideTexts().back() == text) << "the unreadable text is kept";
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
         EXPECT_FALSE(Stored().has_value()) << "nothing is written before the game writes";
     }
+}
+
+// A float no game could have stored (null is what infinity was once written as) costs only its own key.
+TEST_F(Preferences, AFloatBeyondTheFloatRangeIsLeftOutAndTheRestKept) {
+    services.prefs->SetText(
+        R"({"int": {"LaunchCounter": 3}, "float": {"far": 1e300, "gone": null, "near": -1e300, "ok": 0.5},)"
+        R"( "string": {"TimerMode": "tempBlock"}})");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("LaunchCounter"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("ok"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("TimerMode"), "tempBlock");
+    for (const char* key : {"far", "gone", "near"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(log.Count("that key is left out"), 3);
+    EXPECT_TRUE(log.Contains("in-memory preferences: \"far\": 1e+300 is not a float; that key is left out"));
+    EXPECT_TRUE(services.prefs->SetAsideTexts().empty());
+    Step();
+    ASSERT_TRUE(Stored().has_value()) << "the file is written again without them";
+    log.Clear();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("LaunchCounter"), 3);
+    EXPECT_EQ(log.Count("that key is left out"), 0);
 }
 
 // A store whose writes fail until told otherwise.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,31 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideNeverOverAnEarlierOne) {
     EXPECT_EQ(folder.Read("prefs.json.corrupt.1"), "second broken file");
     EXPECT_TRUE(log.Contains("moved to " + (folder / "prefs.json.corrupt.1").string()));
     EXPECT_FALSE(folder.Exists("prefs.json"));
+}
+
+// A kill between a write's temporary file and its rename leaves the temporary file behind; the next start removes
+// such files, and only those.
+TEST_F(PrefsFile, TemporaryFilesOfCutShortWritesAreRemovedAtStart) {
+    folder.Write("prefs.json", PrefsFormat::Serialize({{"LaunchCounter", int32_t(4)}}));
+    const char* leftovers[] = {"prefs.json.tmp-a1B2c3", "prefs.json.tmp-XXXXXX", "prefs.json.tmp-000000"};
+    const char* kept[] = {"prefs.json.tmp-notes.txt", "analytics.jsonl.tmp-a1B2c3", "prefs.json.corrupt"};
+    for (const char* name : leftovers) folder.Write(name, "{\"int\": {");
+    for (const char* name : kept) folder.Write(name, "keep");
+    auto e = EngineOver(folder);
+    EXPECT_EQ(PlayerPrefs::GetInt("LaunchCounter"), 4);
+    for (const char* name : leftovers) EXPECT_FALSE(folder.Exists(name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(folder.Exists(name)) << name;
+}
+
+// Parsing tens of megabytes stalls the start for seconds; such a file is not the game's and is set aside unread.
+TEST_F(PrefsFile, AFileOverOneMegabyteIsSetAsideUnread) {
+    const std::string huge = "{\"string\": {\"a\": \"" + std::string(20u << 20, 'x') + "\"}}";
+    folder.Write("prefs.json", huge);
+    auto e = EngineOver(folder);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(log.Contains("could not be read (larger than 1048576 bytes); moved to " +
+                             (folder / "prefs.json.corrupt").string()));
+    EXPECT_EQ(std::filesystem::file_size(folder / "prefs.json.corrupt"), huge.size());
 }
 
 // A writer process is killed at a random moment, again and again; every time, the file it leaves parses and

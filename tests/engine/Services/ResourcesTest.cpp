@@ -76,6 +76,11 @@ TEST_F(ResourceLoading, AMalformedFileGivesNullAndOneLineNamingTheFileThePlaceAn
         {"garage_wrong_type",
          "Resource " + File("garage_wrong_type") + ": at /cars/0/speed: type must be number, but is string"},
         {"garage_rule", "Resource " + File("garage_rule") + ": a garage needs at least one car"},
+        {"garage_overflow", "Resource " + File("garage_overflow") +
+                                ": at /cars/1/speed (line 5, column 32): the number 1e400 is too large for any "
+                                "number type"},
+        {"garage_beyond_float",
+         "Resource " + File("garage_beyond_float") + ": at /cars/0/speed: the number 1e+300 is too large for a float"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);

@@ -24,6 +24,12 @@ std::string ParseError(const std::string& text) {
     return "accepted";
 }
 
+std::string ManyEvents(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i ? ", \"e" : "\"e") + std::to_string(i) + "\"";
+    return list;
+}
+
 TEST(SkeletonJson, BrokenFilesNameTheFieldAndTheRule) {
     const std::string bones = R"("bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}])";
     const std::string skins = R"("skins": {"default": {}})";
@@ -52,6 +58,22 @@ TEST(SkeletonJson, BrokenFilesNameTheFieldAndTheRule) {
          "skeletons/broken.json: /animations/Go/slots/s/color/0/time: key times lie within [0, duration]"},
         {"{" + bones + ", " + skins + R"(, "defaultMix": "slow"})",
          "skeletons/broken.json: /defaultMix: expected number"},
+        // Numbers no type holds, and numbers beyond the bounds of drawing and timing.
+        {"{" + bones + ", " + skins + R"(, "defaultMix": 1e400})",
+         "skeletons/broken.json: /: malformed JSON: at /defaultMix (line 1, column 113): the number 1e400 is too "
+         "large for any number type"},
+        {"{" + bones + ", " + skins + R"(, "defaultMix": -1e300})",
+         "skeletons/broken.json: /: malformed JSON: at /defaultMix: the number -1e+300 is too large for a float"},
+        {"{" + bones + R"(, "skins": {"default": {"s": {"a": {"width": 1e9, "height": 10}}}}})",
+         "skeletons/broken.json: /skins/default/s/a/width: expected a number from 0 to 8192"},
+        {R"({"bones": [{"name": "root", "scaleX": 1e6}], )" + skins + "}",
+         "skeletons/broken.json: /bones/0/scaleX: expected a number from -1000 to 1000"},
+        {R"({"bones": [{"name": "root", "x": -1e7}], )" + skins + "}",
+         "skeletons/broken.json: /bones/0/x: expected a number from -100000 to 100000"},
+        {"{" + bones + ", " + skins + R"(, "animations": {"Go": {"duration": 1e9}}})",
+         "skeletons/broken.json: /animations/Go/duration: expected a number from 0 to 600"},
+        {"{" + bones + ", " + skins + R"(, "events": [)" + ManyEvents(4097) + "]}",
+         "skeletons/broken.json: /events: holds at most 4096 entries"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

@@ -23,6 +23,7 @@
 #include "game/SystemCore/Scripts/Core/Generation/PathResources.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleConfig.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempDir.h"
 
@@ -63,6 +64,7 @@ class GameConfigurationLoad : public testing_support::HeadlessEngine {
 protected:
     GameConfigurationLoad() {
         RegisterCarTemplates();
+        RegisterWashStationTemplates();
         RegisterTruck("Car_TooManyBroken",
                       [](EntityBaseModel& car) { Component<EScanningBrokenItemListComponent>(car).CountBroken = 12; });
         RegisterTruck("Car_TwoWashTargets", [](EntityBaseModel& car) {
@@ -72,6 +74,11 @@ protected:
         });
         RegisterTruck("Car_NoTargets",
                       [](EntityBaseModel& car) { Component<EScanningBrokenItemListComponent>(car).Parts.clear(); });
+        RegisterTruck("Car_NothingBroken",
+                      [](EntityBaseModel& car) { Component<EScanningBrokenItemListComponent>(car).CountBroken = 0; });
+        RegisterTruck("Car_NoBodyKit", [](EntityBaseModel& car) {
+            Component<ECustomizationObjectsComponent>(car).CustomizationObjects.clear();
+        });
         RegisterTruck("Car_TwoBumpers", [](EntityBaseModel& car) {
             auto& kit = Component<ECustomizationObjectsComponent>(car);
             kit.CustomizationObjects.push_back(kit.CustomizationObjects[0]);
@@ -125,7 +132,9 @@ TEST_F(GameConfigurationLoad, TheGamesOwnAssetsLoad) {
     EXPECT_EQ(loaded->EntityConfig->EntityCollection.size(), 5u);
     EXPECT_EQ(loaded->PathResources->GetPathGenerationConfig(static_cast<int>(EntitySelectType::SportCar)),
               "Generation/SportCar");
-    EXPECT_TRUE(loaded->ModuleConfig->Modules.empty());
+    ASSERT_EQ(loaded->ModuleConfig->Modules.size(), 1u);
+    EXPECT_EQ(loaded->ModuleConfig->Modules[0].Type, ModuleType::WashModule);
+    EXPECT_EQ(loaded->ModuleConfig->Modules[0].Module.Name, "WashModuleDynamic");
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }
@@ -236,6 +245,14 @@ TEST_F(GameConfigurationLoad, RejectsEachBrokenRuleNamingFileFieldAndRule) {
         {"EntityConfig.json",
          truckTemplate("Car_NoTargets"),
          {"Car template \"Car_NoTargets\": EScanningBrokenItemListComponent.Parts: the car has no scanning target"}},
+        {"EntityConfig.json",
+         truckTemplate("Car_NothingBroken"),
+         {"Car template \"Car_NothingBroken\": EScanningBrokenItemListComponent.CountBroken: 0; the scanning stage "
+          "needs at least one broken part to find"}},
+        {"EntityConfig.json",
+         truckTemplate("Car_NoBodyKit"),
+         {"Car template \"Car_NoBodyKit\": ECustomizationObjectsComponent.CustomizationObjects: no body-kit piece; "
+          "the scanning stage's kit fade ends only through one"}},
         {"EntityConfig.json",
          truckTemplate("Car_TwoBumpers"),
          {"Car template \"Car_TwoBumpers\": ECustomizationObjectsComponent.CustomizationObjects: the body-kit piece "

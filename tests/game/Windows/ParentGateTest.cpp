@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "WindowsScene.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
@@ -74,7 +76,75 @@ TEST_F(ParentGateTest, TasksAndTapsOnTheSettingsRoute) {
             ASSERT_TRUE(Tap("GameControls/SettingsPanel/Box/CloseButton"));
         }
         EXPECT_FALSE(facade->ParentAuthorization());
+        StepSeconds(Gate().RefusalRemaining());  // a wrong answer keeps the gate waiting
     }
+}
+
+// A wrong answer shuts the gate for 2 s, each further one for twice as long up to a minute; a pass starts again
+// at 2 s. Opened while it waits, the gate shows the wait counting down, with the task's title hidden and the cells
+// dimmed and unanswerable, and the task appears when the wait is over.
+TEST_F(ParentGateTest, EachWrongAnswerShutsTheGateLongerUpToAMinuteUntilAPass) {
+    Build();
+    StepSeconds(2);
+    const int delays[] = {2, 4, 8, 16, 32, 60, 60, 2};
+    for (size_t i = 0; i < std::size(delays); ++i) {
+        SCOPED_TRACE(i);
+        if (i + 1 == std::size(delays)) {
+            Open(0, 1);  // a pass before the last wrong answer
+            ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell1"));
+            ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell2"));
+            ASSERT_TRUE(Tap("GameControls/SettingsPanel/Box/CloseButton"));
+        }
+        Open(0, 1);
+        ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell1"));
+        ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell3"));
+        std::string wait = std::to_string(delays[i]);
+        EXPECT_TRUE(log.Contains("Parental gate: wrong answer; it takes answers again in " + wait + " s"));
+
+        services.ScriptRandom().QueueInt(0).QueueInt(1);  // drawn when the wait is over
+        ASSERT_TRUE(Tap("GameControls/SettingsButton"));
+        EXPECT_TRUE(GateOpen());
+        EXPECT_EQ(TextOf("ParentGate/GatePanel/TaskText"), "Please wait " + wait + " s");
+        EXPECT_FALSE(Shown("ParentGate/GatePanel/TaskTitle"));
+        EXPECT_FLOAT_EQ(Find("ParentGate/GatePanel/Cells")->GetComponent<CanvasGroup>()->Alpha(), 0.4f);
+        ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell1"));
+        ASSERT_TRUE(Tap("ParentGate/GatePanel/Cells/Cell2"));
+        EXPECT_EQ(TextOf("ParentGate/GatePanel/FirstInput/Digit"), " ") << "no answer is taken while it waits";
+        EXPECT_FALSE(Shown("GameControls/SettingsPanel"));
+
+        StepSeconds(delays[i] - 1.0);
+        EXPECT_EQ(TextOf("ParentGate/GatePanel/TaskText"), delays[i] > 1 ? "Please wait 1 s" : "");
+        StepSeconds(1.1);
+        EXPECT_EQ(TextOf("ParentGate/GatePanel/TaskText"), "one two");
+        EXPECT_TRUE(Shown("ParentGate/GatePanel/TaskTitle"));
+        EXPECT_FLOAT_EQ(Find("ParentGate/GatePanel/Cells")->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+        ASSERT_TRUE(Tap("ParentGate/GatePanel/CloseButton"));
+    }
+}
+
+// Someone tapping at random (the settings button, the cells and the close button, five taps a second) once got
+// through in a few minutes, trying a guess every few seconds. Now two minutes of it bring only the handful of
+// attempts the growing delay lets through.
+TEST_F(ParentGateTest, RandomTappingGetsOnlyAFewAttemptsInTwoMinutes) {
+    Build();
+    StepSeconds(2);
+    std::vector<std::string> targets{"GameControls/SettingsButton", "ParentGate/GatePanel/CloseButton"};
+    for (int cell = 0; cell < 10; ++cell) targets.push_back("ParentGate/GatePanel/Cells/Cell" + std::to_string(cell));
+    std::mt19937 tapper(38);
+    int passes = 0;
+    for (double until = Engine().UnscaledTime() + 120; Engine().UnscaledTime() < until;) {
+        const std::string& target = targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(tapper)];
+        Tap(target);
+        if (Shown("GameControls/SettingsPanel")) {
+            ++passes;
+            Tap("GameControls/SettingsPanel/Box/CloseButton");
+        }
+        StepSeconds(0.2);
+    }
+    int attempts = log.Count("Parental gate: wrong answer") + passes;
+    // 2 + 4 + 8 + 16 + 32 s after the first five, then a minute after each.
+    EXPECT_LE(attempts, 7);
+    EXPECT_GE(attempts, 5);
 }
 
 TEST_F(ParentGateTest, TheTimerRouteHandsTheAnswerOverAndKeepsNoAuthorisation) {

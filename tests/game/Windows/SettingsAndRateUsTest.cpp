@@ -66,6 +66,29 @@ TEST_F(SettingsAndRateUsTest, ClosingThePanelWithdrawsTheAuthorisationAndShowsTh
     }
 }
 
+// A trip to the background withdraws the authorisation; the panel and its rate-us window close with it, so no link
+// or switch is left open to whoever holds the device on return.
+TEST_F(SettingsAndRateUsTest, APauseClosesThePanelAndItsRateUsWindowWithTheAuthorisation) {
+    OpenSettings();
+    ASSERT_TRUE(Tap("GameControls/SettingsPanel/Box/RateButton"));
+    ASSERT_TRUE(Shown("RateUs/View"));
+    Pause(true);
+    Pause(false);
+    EXPECT_FALSE(facade->ParentAuthorization());
+    EXPECT_FALSE(Shown("GameControls/SettingsPanel"));
+    EXPECT_FALSE(Shown("RateUs/View"));
+    EXPECT_TRUE(Shown("Shield/ShieldSign"));
+    EXPECT_FALSE(Tap("GameControls/SettingsPanel/Box/PrivacyButton"));
+    EXPECT_FALSE(Tap("RateUs/View/Box/RateButton"));
+    Step();
+    EXPECT_TRUE(services.urls.empty());
+
+    OpenSettings();  // the way back in is the gate
+    Pause(true);
+    Pause(false);
+    EXPECT_FALSE(Shown("GameControls/SettingsPanel"));
+}
+
 TEST_F(SettingsAndRateUsTest, TheSoundAndMusicButtonsSwitchAndShowTheirOverlays) {
     OpenSettings();
     ASSERT_TRUE(Tap("GameControls/SettingsPanel/Box/SoundButton"));

@@ -133,7 +133,7 @@ TEST_F(StagePointsTest, TheRulesNameWhatACarBreaks) {
         {"an unregistered component",
          [](GameObject& car, ECreatStagePointComponent&) {
              auto& list = car.GetComponent<EntityCProvider>()->Components;
-             list.pop_back();
+             std::erase(list, WeakRef<AbstractEntityComponent>(car.GetComponent<ECreatStagePointComponent>()));
          },
          "Car_Truck: ECreatStagePointComponent is not listed in the car's EntityCProvider"},
     };

@@ -19,10 +19,11 @@ namespace {
 
 class TimerWidgetsTest : public TimerScene {
 protected:
+    // The first opening selects the first preset, whose click holds other interface sounds back for its length.
     void OpenSettings() {
         Load();
         Timer().TimerWindowOnOff();
-        Step();
+        StepSeconds(0.2);
     }
     engine::Animator& Indicator() { return *Button()._animator.Get(); }
 };
@@ -72,8 +73,6 @@ TEST_F(TimerWidgetsTest, AnUnreadableStoredModeKeepsTheCurrentOneAndNoModeSoundP
 
 TEST_F(TimerWidgetsTest, PlusAndMinusStayWithinTheBoundsAndRunTheGreyingFirst) {
     OpenSettings();
-    EXPECT_EQ(TextOf(kSettingBox + "DurationText"), "");
-    Step(3);  // the texts come 0.05 s after the picker starts
     EXPECT_EQ(TextOf(kSettingBox + "DurationText"), "00:05");
     int greyed = 0;
     Picker().DisableElement = [&] { ++greyed; };

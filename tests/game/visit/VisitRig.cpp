@@ -43,14 +43,20 @@ void ScreenProbe::LateUpdate() {
 
 namespace {
 
-AudioSource& LoopSource(Engine& engine) {
+AudioSource* FindSource(Engine& engine, AudioSourceType type) {
     for (GameObject* root : engine.ActiveScene().Roots()) {
         if (root->Name() != "GameScene") continue;
         for (AudioSourceComponent* c : root->GetComponentsInChildren<AudioSourceComponent>(true)) {
-            if (c->Type() == AudioSourceType::Loop && c->Source()) return *c->Source();
+            if (c->Type() == type && c->Source()) return c->Source();
         }
     }
-    throw std::logic_error("the game scene has no loop source");
+    return nullptr;
+}
+
+AudioSource& SourceOf(Engine& engine, AudioSourceType type) {
+    AudioSource* source = FindSource(engine, type);
+    if (!source) throw std::logic_error("the game scene has no " + EnumName(type) + " source");
+    return *source;
 }
 
 }  // namespace
@@ -103,13 +109,23 @@ CountingModule& VisitRig::AddStage(const std::string& name,
     return stage;
 }
 
-void VisitRig::MarkLoop() {
-    _loopMark = Audio::Of(Engine()).Headless()->Operations(LoopSource(Engine())).size();
-    _loopMarkFrame = Frame();
+void VisitRig::MarkSounds() {
+    for (AudioSourceType type : EnumValues<AudioSourceType>()) {
+        if (AudioSource* source = FindSource(Engine(), type)) {
+            _soundMarks[type] = Audio::Of(Engine()).Headless()->Operations(*source).size();
+        }
+    }
+    _soundMarkFrame = Frame();
 }
 
 std::vector<std::string> VisitRig::LoopStartsSinceMark() const {
-    const auto& ops = Audio::Of(*engine).Headless()->Operations(LoopSource(*engine));
+    return StartsSinceMark(AudioSourceType::Loop);
+}
+
+std::vector<std::string> VisitRig::StartsSinceMark(AudioSourceType type) const {
+    const auto& ops = Audio::Of(*engine).Headless()->Operations(SourceOf(*engine, type));
+    auto mark = _soundMarks.find(type);
+    const size_t from = mark == _soundMarks.end() ? 0 : mark->second;
     std::string clip;
     float volume = 0, pitch = 1;
     bool loop = false;
@@ -120,12 +136,12 @@ std::vector<std::string> VisitRig::LoopStartsSinceMark() const {
         if (op.kind == AudioOperationKind::Volume) volume = op.value;
         if (op.kind == AudioOperationKind::Pitch) pitch = op.value;
         if (op.kind == AudioOperationKind::Loop) loop = op.value != 0;
-        if (i < _loopMark) continue;
+        if (i < from) continue;
         if (op.kind == AudioOperationKind::Play) {
             starts.push_back(
-                Format("+{0} {1} {2} {3} {4}", op.frame - _loopMarkFrame, loop ? "loop" : "own", clip, volume, pitch));
+                Format("+{0} {1} {2} {3} {4}", op.frame - _soundMarkFrame, loop ? "loop" : "own", clip, volume, pitch));
         } else if (op.kind == AudioOperationKind::PlayOneShot) {
-            starts.push_back(Format("+{0} once {1} {2}", op.frame - _loopMarkFrame, op.clip, volume * op.value));
+            starts.push_back(Format("+{0} once {1} {2}", op.frame - _soundMarkFrame, op.clip, volume * op.value));
         }
     }
     return starts;

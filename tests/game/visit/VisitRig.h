@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/Enum/AudioSourceType.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 #include "support/HeadlessEngine.h"
 
@@ -60,14 +62,18 @@ protected:
     const game::EParentElementModel& CarView() const { return _view; }
     engine::GameObject& Wheel(int index) const { return *_view.ChildElements[index].Element.Get(); }
     game::WindowsSystem& Windows() const { return *_windows.Get(); }
+    game::AbstarctSystemProvider& Modules() const { return *_modules.Get(); }
     const std::vector<int64_t>& LoadScreenFrames() const { return _probe.Get()->loadScreenFrames; }
     int64_t Frame() { return Engine().FrameCount(); }
 
     // What the loop source started since the mark, a line each, with the frames since the mark:
     // "+<frames> loop <clip> <volume> <pitch>" for its own clip played looped ("own" when not looped), and
     // "+<frames> once <clip> <volume>" for a clip played once.
-    void MarkLoop();
+    void MarkLoop() { MarkSounds(); }
     std::vector<std::string> LoopStartsSinceMark() const;
+    // The same for every source of the audio system: MarkSounds, then StartsSinceMark(source).
+    void MarkSounds();
+    std::vector<std::string> StartsSinceMark(game::AudioSourceType type) const;
 
 private:
     void BuildCar();
@@ -77,8 +83,8 @@ private:
     engine::WeakRef<game::WindowsSystem> _windows;
     engine::WeakRef<game::AbstarctSystemProvider> _modules;
     engine::WeakRef<ScreenProbe> _probe;
-    size_t _loopMark = 0;
-    int64_t _loopMarkFrame = 0;
+    std::map<game::AudioSourceType, size_t> _soundMarks;
+    int64_t _soundMarkFrame = 0;
 };
 
 }  // namespace visit_test

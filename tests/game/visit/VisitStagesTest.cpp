@@ -9,11 +9,12 @@ namespace {
 
 using VisitStages = StageScene;
 
-TEST_F(VisitStages, TheGameSceneHoldsTheArrivalTheWinAndTheDepartureHiddenUntilAVisit) {
+TEST_F(VisitStages, TheGameSceneHoldsTheArrivalTheScanningTheWinAndTheDepartureHiddenUntilAVisit) {
     const auto& list = Modules().GetListModule();
-    ASSERT_EQ(list.size(), 3u);
+    ASSERT_EQ(list.size(), 4u);
     const std::pair<const char*, game::ModuleType> want[] = {
         {"ClientArrivalModule", game::ModuleType::ClientArrival},
+        {"ScanningModule", game::ModuleType::ScanningModule},
         {"WinModule", game::ModuleType::GarageModule},
         {"ClientDepartureModule", game::ModuleType::ClientDeparture}};
     for (size_t i = 0; i < list.size(); ++i) {
@@ -25,7 +26,7 @@ TEST_F(VisitStages, TheGameSceneHoldsTheArrivalTheWinAndTheDepartureHiddenUntilA
     }
     engine::Transform* street = &driver->Find("GameScene/ModuleSystem/Stages/Street")->GetTransform();
     auto& arrival = *list[0]->GetGameObject().GetComponent<game::ClientArrivalMoveComponent>();
-    auto& departure = *list[2]->GetGameObject().GetComponent<game::ClientDepartureMoveComponent>();
+    auto& departure = *list[3]->GetGameObject().GetComponent<game::ClientDepartureMoveComponent>();
     EXPECT_EQ(arrival._background.Get(), street);
     EXPECT_EQ(departure._background.Get(), street);
 }

@@ -6,7 +6,7 @@
 #include "engine/Core/EnumNames.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Physics/Collider2D.h"
-#include "game/SystemCore/Scripts/Core/Entity/EntityCProvider.h"
+#include "game/stations/cleaning/CarComponentRules.h"
 #include "game/stations/cleaning/ECreatStagePointComponent.h"
 
 namespace game {
@@ -30,13 +30,6 @@ constexpr SetRule kSets[] = {
     {Radiator, "View_WashRadiatorModule", true},
     {RadiatorDirt, "View_WashRadiatorModule", true},
 };
-
-bool HasTrigger(const engine::GameObject& object) {
-    for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>()) {
-        if (collider->IsTrigger()) return true;
-    }
-    return false;
-}
 
 // What is wrong with one point of a set, or empty.
 std::string PointProblem(const EFoamPointComponent& point, const engine::Transform* view) {
@@ -69,24 +62,6 @@ void CheckSet(engine::GameObject& car, const ECreatStagePointComponent& points, 
     }
 }
 
-void CheckRegistry(engine::GameObject& car, const ECreatStagePointComponent& points,
-                   std::vector<std::string>& problems) {
-    auto* registry = car.GetComponent<EntityCProvider>();
-    std::vector<const AbstractEntityComponent*> listed;
-    if (registry) {
-        for (const auto& ref : registry->Components) listed.push_back(ref.Get());
-    }
-    if (std::find(listed.begin(), listed.end(), &points) == listed.end()) {
-        problems.push_back(car.Name() + ": ECreatStagePointComponent is not listed in the car's EntityCProvider");
-    }
-    for (const AbstractEntityComponent* component : listed) {
-        if (dynamic_cast<const EFoamPointComponent*>(component)) {
-            problems.push_back(car.Name() + ": EntityCProvider lists a stage point; the points are not registered");
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> CheckCarStagePoints(engine::GameObject& car) {
@@ -96,7 +71,8 @@ std::vector<std::string> CheckCarStagePoints(engine::GameObject& car) {
         problems.push_back(car.Name() + ": the car has no ECreatStagePointComponent");
         return problems;
     }
-    CheckRegistry(car, *points, problems);
+    CheckListedWithoutMembers<EFoamPointComponent>(car, *points, "ECreatStagePointComponent", "a stage point",
+                                                   "the points", problems);
     std::set<const EFoamPointComponent*> seen;
     for (const SetRule& rule : kSets) CheckSet(car, *points, rule, seen, problems);
     return problems;

@@ -1,5 +1,6 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityConfig.h"
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Format.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Services/AssetLimits.h"
 #include "engine/Services/Json.h"
 #include "engine/Services/Random.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
@@ -43,14 +45,21 @@ EntitySelectType ReadTemplateType(const std::string& pointer, const std::string&
     return type;
 }
 
-EConfigModel ReadRow(const nlohmann::json& row, const std::string& pointer) {
+// Car types by template name: each named template is built once however many rows name it.
+using TemplateTypes = std::map<std::string, EntitySelectType>;
+
+EConfigModel ReadRow(const nlohmann::json& row, const std::string& pointer, TemplateTypes& known) {
     EConfigModel model;
     std::string type = row.at("Type").get<std::string>();
     auto parsed = engine::TryParseEnum<EntitySelectType>(type);
     if (!parsed) Reject(pointer + "/Type", "\"" + type + "\" is not an EntitySelectType");
     model.Type = *parsed;
     model.Entity.Name = row.at("Entity").get<std::string>();
-    model.Entity.EntityType = ReadTemplateType(pointer + "/Entity", model.Entity.Name);
+    auto it = known.find(model.Entity.Name);
+    if (it == known.end()) {
+        it = known.emplace(model.Entity.Name, ReadTemplateType(pointer + "/Entity", model.Entity.Name)).first;
+    }
+    model.Entity.EntityType = it->second;
     return model;
 }
 
@@ -85,9 +94,14 @@ void from_json(const nlohmann::json& j, EntityConfig& config) {
     config.EntityCollection.clear();
     const nlohmann::json& rows = j.at("EntityCollection");
     if (!rows.is_array()) Reject("/EntityCollection", "expected a list of car templates");
+    if (rows.size() > engine::AssetLimits::MaxListLength) {
+        Reject("/EntityCollection",
+               "a list holds at most " + std::to_string(engine::AssetLimits::MaxListLength) + " entries");
+    }
     std::set<EntitySelectType> types;
+    TemplateTypes known;
     for (size_t i = 0; i < rows.size(); ++i) {
-        config.EntityCollection.push_back(ReadRow(rows.at(i), "/EntityCollection/" + std::to_string(i)));
+        config.EntityCollection.push_back(ReadRow(rows.at(i), "/EntityCollection/" + std::to_string(i), known));
         types.insert(config.EntityCollection.back().Entity.EntityType);
     }
     if (config.EntityCollection.empty()) Reject("/EntityCollection", "no car template is listed");

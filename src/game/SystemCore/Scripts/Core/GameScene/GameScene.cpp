@@ -73,7 +73,7 @@ ModuleSystem& BuildModuleSystem(engine::Engine& engine, engine::Transform& paren
     system._moduleAnimation = &animation;
     system._isUsedReplay = true;
     system._entityConteiner = &engine.CreateGameObject("EntityConteiner", &go.GetTransform());
-    BuildVisitStages(engine, system, {"ClientArrivalModule", "WinModule", "ClientDepartureModule"});
+    BuildVisitStages(engine, system, {"ClientArrivalModule", "ScanningModule", "WinModule", "ClientDepartureModule"});
     return system;
 }
 

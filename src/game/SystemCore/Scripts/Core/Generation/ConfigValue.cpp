@@ -4,7 +4,8 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Render/SpriteCatalog.h"
-#include "engine/Services/Json.h"
+#include "engine/Services/AssetLimits.h"
+#include "engine/Services/JsonText.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ ConfigValue ConfigValue::operator[](std::string_view name) const {
 
 std::vector<ConfigValue> ConfigValue::Items() const {
     if (!_value.is_array()) Reject("expected a list");
+    if (_value.size() > engine::AssetLimits::MaxListLength) {
+        Reject("a list holds at most " + std::to_string(engine::AssetLimits::MaxListLength) + " entries");
+    }
     std::vector<ConfigValue> out;
     for (size_t i = 0; i < _value.size(); ++i) out.emplace_back(_value[i], _pointer + "/" + std::to_string(i));
     return out;
@@ -36,8 +40,9 @@ std::string ConfigValue::Text() const {
 }
 
 float ConfigValue::Number() const {
-    if (!_value.is_number()) Reject("expected a number");
-    return _value.get<float>();
+    std::optional<float> number = engine::FiniteFloat(_value);
+    if (!number) Reject("expected a number");
+    return *number;
 }
 
 engine::Color ConfigValue::Colour() const {

@@ -28,10 +28,11 @@ public:
     bool IsNull() const;
     // A member that must be present.
     ConfigValue operator[](std::string_view name) const;
-    // The elements of a list.
+    // The elements of a list of at most AssetLimits::MaxListLength.
     std::vector<ConfigValue> Items() const;
 
     std::string Text() const;
+    // A finite float.
     float Number() const;
     // "#RRGGBB", "#RRGGBBAA" or a colour name.
     engine::Color Colour() const;

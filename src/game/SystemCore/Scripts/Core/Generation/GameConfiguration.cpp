@@ -66,6 +66,21 @@ void CheckStartButtonTypes(const EntityConfig& config, Problems& problems) {
     }
 }
 
+// The resources service reports a file that is there but broken; a missing one is reported with the path row that
+// names it.
+void ReportMissingGeneration(EntitySelectType type, const std::string& path, const PathResources& paths,
+                             Problems& problems) {
+    if (std::filesystem::exists(FileOf(path))) {
+        problems.Reported();
+        return;
+    }
+    size_t row = 0;
+    while (row < paths._pathGenerationModel.size() && paths._pathGenerationModel[row].EntityType != type) ++row;
+    problems.Add("Resource " + FileOf("PathResources") + ": at /_pathGenerationModel/" + std::to_string(row) +
+                 "/Path: the generation configuration of " + engine::EnumName(type) + ", " + FileOf(path) +
+                 ", is missing");
+}
+
 void CheckCarType(EntitySelectType type, const EntityConfig& cars, const PathResources& paths, Problems& problems) {
     std::string path = paths.GetPathGenerationConfig(static_cast<int>(type));
     if (path.empty()) {
@@ -73,8 +88,11 @@ void CheckCarType(EntitySelectType type, const EntityConfig& cars, const PathRes
                      engine::EnumName(type));
         return;
     }
-    auto config = Load<GenerationConfig>(path, problems);
-    if (!config) return;
+    auto config = engine::Resources::Load<GenerationConfig>(path);
+    if (!config) {
+        ReportMissingGeneration(type, path, paths, problems);
+        return;
+    }
     for (size_t i = 0; i < cars.EntityCollection.size(); ++i) {
         const EntityTemplate& entity = cars.EntityCollection[i].Entity;
         if (entity.EntityType != type) continue;

@@ -203,6 +203,11 @@ std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car) {
             problems.push_back(at + ".ModuleType: a second target repaired by " + engine::EnumName(target.Type));
         }
     }
+    // A car with nothing to find, or no kit to fade, would hold the scanning stage for ever.
+    if (car.CountBroken < 1) {
+        problems.push_back("EScanningBrokenItemListComponent.CountBroken: " + std::to_string(car.CountBroken) +
+                           "; the scanning stage needs at least one broken part to find");
+    }
     if (car.CountBroken > static_cast<int>(car.Targets.size())) {
         problems.push_back("EScanningBrokenItemListComponent.CountBroken: " + std::to_string(car.CountBroken) +
                            " broken parts asked of " + std::to_string(car.Targets.size()) + " scanning targets");
@@ -213,6 +218,11 @@ std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car) {
             problems.push_back("ECustomizationObjectsComponent.CustomizationObjects: the body-kit piece " +
                                engine::EnumName(kit) + " is listed twice");
         }
+    }
+    if (car.KitTypes.empty()) {
+        problems.push_back(
+            "ECustomizationObjectsComponent.CustomizationObjects: no body-kit piece; the scanning stage's "
+            "kit fade ends only through one");
     }
     CheckDefaultChildren(car, problems);
     return problems;

@@ -12,7 +12,8 @@ struct CarTemplateFacts;
 
 // What a car template must hold for the dressing, the scanning stage and the station-choice hub: scanning targets,
 // each Id equal to its index, at most one target per station type (so distinct picks are distinct stations),
-// CountBroken no more than the targets, each body-kit piece once, the car components the dressing uses, and a
+// CountBroken from 1 to the number of targets, at least one body-kit piece and each once, the car components the
+// dressing uses, and a
 // default group whose child elements 0, 2 and 3 are the body (with its sprite), the right wheel and the left wheel.
 // One line per broken rule, "<field>: <rule>"; empty when the template is sound.
 std::vector<std::string> CheckCarTemplate(const CarTemplateFacts& car);

@@ -21,7 +21,7 @@ public:
     std::string GetPathGenerationConfig(int idEntity) const;
 };
 
-// Throws, naming the field, for a missing field or an unknown car type.
+// Throws, naming the field, for a missing field, an unknown car type or a path that leaves the assets folder.
 void from_json(const nlohmann::json& j, PathResources& paths);
 
 }  // namespace game

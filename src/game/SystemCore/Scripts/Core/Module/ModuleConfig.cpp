@@ -1,5 +1,7 @@
 #include "game/SystemCore/Scripts/Core/Module/ModuleConfig.h"
 
+#include <map>
+
 #include "engine/Core/Format.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Services/Json.h"
@@ -17,17 +19,27 @@ void Report(const std::string& text, TypeLog type) {
     LogTools::Log(text, type);
 }
 
-ModuleConfigModel ReadRow(const ConfigValue& row) {
+// Station types by template name: each named template is built once however many rows name it.
+using TemplateTypes = std::map<std::string, ModuleType>;
+
+ModuleType ReadTemplateType(const ConfigValue& module, const std::string& name) {
+    ModuleType type{};
+    ProbeTemplate(module.Pointer(), name, [&](engine::GameObject& root) {
+        const AbstractModuleModel* station = root.GetComponent<AbstractModuleModel>();
+        if (!station) module.Reject("the root of the template \"" + name + "\" has no AbstractModuleModel");
+        type = station->Type;
+    });
+    return type;
+}
+
+ModuleConfigModel ReadRow(const ConfigValue& row, TemplateTypes& known) {
     ModuleConfigModel model;
     model.Type = row["Type"].Enum<ModuleType>("ModuleType");
     ConfigValue module = row["Module"];
     model.Module.Name = module.Text();
-    ProbeTemplate(module.Pointer(), model.Module.Name, [&](engine::GameObject& root) {
-        const AbstractModuleModel* station = root.GetComponent<AbstractModuleModel>();
-        if (!station)
-            module.Reject("the root of the template \"" + model.Module.Name + "\" has no AbstractModuleModel");
-        model.Module.Type = station->Type;
-    });
+    auto it = known.find(model.Module.Name);
+    if (it == known.end()) it = known.emplace(model.Module.Name, ReadTemplateType(module, model.Module.Name)).first;
+    model.Module.Type = it->second;
     if (model.Module.Type != model.Type) {
         module.Reject("the template \"" + model.Module.Name + "\" is a " + engine::EnumName(model.Module.Type) +
                       " station, not a " + engine::EnumName(model.Type));
@@ -49,7 +61,9 @@ const ModuleTemplate* ModuleConfig::GetModule(int id) const {
 }
 
 void from_json(const nlohmann::json& j, ModuleConfig& config) {
-    config.Modules = ConfigValue(j, "")["Modules"].List<ModuleConfigModel>(ReadRow);
+    TemplateTypes known;
+    config.Modules = ConfigValue(j, "")["Modules"].List<ModuleConfigModel>(
+        [&known](const ConfigValue& row) { return ReadRow(row, known); });
 }
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Core/Engine.h"
+#include "engine/Core/Format.h"
+#include "engine/Core/Log.h"
 #include "engine/Services/Broadcaster.h"
 #include "engine/Services/Random.h"
 #include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
@@ -28,6 +31,14 @@ void ParentControlWindow::Initialize(AbstarctSystemProvider* system) {
     CheckNumberModels(_parentNumberModels);
 }
 
+void ParentControlWindow::Awake() {
+    if (RefusalWait* wait = _refusalWait.Get()) {
+        wait->OnWaitOver = [self = engine::WeakRef<ParentControlWindow>(this)] {
+            if (ParentControlWindow* gate = self.Get()) gate->DrawTask();
+        };
+    }
+}
+
 void ParentControlWindow::OpenWindow() {
     if (engine::Image* darker = _darker.Get()) darker->SetEnabled(true);
     if (engine::GameObject* window = _parentControlWindow.Get()) window->SetActive(true);
@@ -35,7 +46,19 @@ void ParentControlWindow::OpenWindow() {
     if (auto* player = Tolmar::Timer::TimerAudio::Instance().Get()) {
         player->PlayVoice(Tolmar::Timer::TimerClipName::onlyForParent);
     }
+    RefusalWait* wait = _refusalWait.Get();
+    if (wait && wait->Open()) return;
     DrawTask();
+}
+
+double ParentControlWindow::RefusalRemaining() const {
+    RefusalWait* wait = _refusalWait.Get();
+    return wait ? wait->Remaining() : 0;
+}
+
+bool ParentControlWindow::Waiting() const {
+    RefusalWait* wait = _refusalWait.Get();
+    return wait && wait->Waiting();
 }
 
 void ParentControlWindow::DrawTask() {
@@ -50,6 +73,8 @@ void ParentControlWindow::DrawTask() {
 }
 
 void ParentControlWindow::ClickOnAnswer(int cellNumber) {
+    // A tap that reaches a cell while the gate waits counts for nothing, not even a click.
+    if (Waiting()) return;
     if (_firstAnswerValue == 0) {
         _firstAnswerValue = cellNumber;
         if (engine::Text* label = _ferstInputLabelText.Get()) label->SetText(std::to_string(cellNumber));
@@ -60,14 +85,22 @@ void ParentControlWindow::ClickOnAnswer(int cellNumber) {
         if (passed) {
             ParentSuccessfully();
         } else {
-            CloseWindow();
+            WrongAnswer();
         }
     }
     if (auto* player = Tolmar::Timer::TimerAudio::Instance().Get())
         player->PlaySound(Tolmar::Timer::TimerClipName::click);
 }
 
+void ParentControlWindow::WrongAnswer() {
+    RefusalWait* wait = _refusalWait.Get();
+    double delay = wait ? wait->Refuse() : 0;
+    engine::Log::Info(engine::Format("Parental gate: wrong answer; it takes answers again in {0} s", delay));
+    CloseWindow();
+}
+
 void ParentControlWindow::ParentSuccessfully() {
+    if (RefusalWait* wait = _refusalWait.Get()) wait->Reset();
     TimerFacade* facade = TimerFacade::Instance().Get();
     // An authorisation given while the timer blocks lifts the block and opens the timer window by itself; handing
     // the answer over as well would toggle that window shut again.
@@ -87,6 +120,7 @@ void ParentControlWindow::CloseWindow() {
     if (engine::Image* darker = _darker.Get()) darker->SetEnabled(false);
     if (engine::GameObject* window = _parentControlWindow.Get()) window->SetActive(false);
     _parentControlWindowIsActive = false;
+    if (RefusalWait* wait = _refusalWait.Get()) wait->Close();
     if (Windows().GetCurrentScreen() == WindowScreenType::MainWindow) {
         Windows().GetWindow<ShieldInfoWindow>().EnableShield();
     }

@@ -62,6 +62,13 @@ void SettingsWindow::CloseSettingWindows() {
     if (TimerFacade* facade = TimerFacade::Instance().Get()) facade->SetParentAuthorization(false);
 }
 
+void SettingsWindow::OnApplicationPause(bool paused) {
+    engine::GameObject* panel = _settingWindow.Get();
+    if (!paused || !panel || !panel->ActiveSelf()) return;
+    Windows().GetWindow<RateUsWindow>().CloseView();
+    CloseSettingWindows();
+}
+
 void SettingsWindow::ClickOnRateButton() {
     Windows().GetWindow<RateUsWindow>().OpenView();
 }

@@ -42,6 +42,9 @@ public:
     void OpenSettingWindow();
     // Hides the panel, shows the shield again on the main menu, and withdraws the parent's authorisation.
     void CloseSettingWindows();
+    // A trip to the background withdraws the parent's authorisation, so the panel it opened closes with it, the
+    // rate-us window on it included: its links and switches are a parent's alone.
+    void OnApplicationPause(bool paused) override;
     void ClickOnRateButton();
     // The privacy and terms pages on the maker's site, both over https.
     void ReadPolicy();

@@ -18,6 +18,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/stations/bodywork/paint/PaintCarPartsBuilder.h"
+#include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 // The car skeleton every car type shares; its skin categories Car_1 to Car_5 hold each car type's colours.
 constexpr const char* kCarSkeleton = "Car_1";
+constexpr float kTargetsDepth = 10;
 // The colour a template wears until the generation dresses it.
 constexpr const char* kSceneColour = "yellow";
 
@@ -97,6 +99,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildWheelCarParts(_engine, *_root, _layout);
     BuildPaintProgressPoints(*_root);
     BuildCarStagePoints(_engine, *_root);
+    BuildCarMicrobes(_engine, *_root);
     return *_root;
 }
 
@@ -188,9 +191,10 @@ void CarBuilder::BuildOverlays(engine::Transform& view) {
 }
 
 // Each target sits on its part; its broken mark and its found-part object stay hidden until the scanning needs
-// them.
+// them. The targets stand 10 units behind the car: the scanner, at depth 0, reaches 10.1 units, so it finds a
+// target from about 1.4 units away in the plane of the screen.
 void CarBuilder::BuildTargets(engine::Transform& view) {
-    engine::GameObject& targets = Object("Targets", view);
+    engine::GameObject& targets = Object("Targets", view, {0, 0, kTargetsDepth});
     for (const CarLayout::Target& wanted : _layout.Targets) {
         const EChangeDefaultItem* part = nullptr;
         for (const EChangeDefaultItem& item : _looks->DefaultElement.DefaultItems) {

@@ -19,8 +19,9 @@ std::vector<ParentNumberModel> GateDigits() {
 }
 
 // Ten digit cells in two rows, 1 to 5 and 6 to 9 then 0; each passes its own digit.
-void BuildDigitCells(engine::Engine& e, engine::GameObject& box, ParentControlWindow& gate) {
+void BuildDigitCells(engine::Engine& e, engine::GameObject& box, ParentControlWindow& gate, RefusalWait& wait) {
     engine::GameObject& cells = AddUiObject(e, "Cells", box, UiRect::At({0, -150}, {900, 320}));
+    wait._keys = &cells.AddComponent<engine::CanvasGroup>();
     for (int i = 0; i < 10; ++i) {
         int digit = (i + 1) % 10;
         float x = -340.0f + 170.0f * static_cast<float>(i % 5);
@@ -77,12 +78,16 @@ ParentControlWindow& BuildParentGate(engine::Engine& e, engine::GameObject& canv
     engine::GameObject& box =
         AddUiImage(e, "GatePanel", go, UiRect::At({0, 0}, {1100, 860}), "window_panel").GetGameObject();
     AddUiText(e, "Title", box, UiRect::At({0, 350}, {900, 90}), "For parents", 60);
-    AddUiText(e, "TaskTitle", box, UiRect::At({0, 270}, {900, 70}), "Tap the digits:", 44);
+    auto& wait = go.AddComponent<RefusalWait>();
+    gate._refusalWait = &wait;
+    wait._taskTitle =
+        &AddUiText(e, "TaskTitle", box, UiRect::At({0, 270}, {900, 70}), "Tap the digits:", 44).GetGameObject();
     gate._taskText =
         &AddUiText(e, "TaskText", box, UiRect::At({0, 190}, {900, 80}), "", 60, engine::Color{0.1f, 0.3f, 0.7f, 1});
+    wait._taskText = gate._taskText;
     gate._ferstInputLabelText = &BuildAnswerLabel(e, "FirstInput", box, -80);
     gate._lastInputLabelText = &BuildAnswerLabel(e, "LastInput", box, 80);
-    BuildDigitCells(e, box, gate);
+    BuildDigitCells(e, box, gate, wait);
     AddUiButton(e, "CloseButton", box, UiRect::Anchored({1, 1}, {-40, -40}, {110, 110}), "window_button_close")
         .OnClick.Add(&gate, &ParentControlWindow::CloseWindow);
     box.SetActive(false);

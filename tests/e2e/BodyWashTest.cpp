@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Core/SceneManager.h"
+#include "engine/Driver/GameDriver.h"
+#include "engine/Sdl/Screenshot.h"
+#include "engine/Services/PlayerPrefs.h"
+#include "game/GameSetup.h"
+#include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
+#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
+#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/stations/cleaning/ECreatStagePointComponent.h"
+#include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
+#include "game/stations/cleaning/wash/WashModule.h"
+#include "game/stations/tools/ToolHandle.h"
+#include "game/visit/VisitStages.h"
+#include "support/HeadlessEngine.h"
+#include "support/StageList.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// Stands for the scanning stage, whose hub starts the on-demand stations.
+class HubStandIn : public AbstractModuleModel {
+public:
+    void Initialized(AbstractEntityModel*, AbstarctSystemProvider* system) override { System = system; }
+    void NextModule() override {}
+    void Complete() override {}
+    void ClearModule() override {}
+};
+
+// The real game played by finger through the game driver: the foam pistol and the brush dragged across the car's
+// body, then the water jet held on every microbe. The fixed-route body wash stands in a stage list between the
+// visit's real stages; the on-demand one is added as the hub adds it, the visit's only stage "Hub" standing for the
+// scanning stage.
+class BodyWash : public testing_support::HeadlessEngine {
+protected:
+    // The visit's real stages around the wash, as a stage list naming them lays them out.
+    void BuildVisit(std::vector<std::string> stages) {
+        RegisterGame(Engine());
+        Engine().Scenes().Register(GameSceneIndex, "Game", [stages](engine::Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            BuildVisitStages(e, testing_support::ModulesWithoutStages(s), stages);
+        });
+        Start("GameScene/ModuleSystem/Stages/WashModule");
+    }
+    void BuildOnDemand() {
+        RegisterGame(Engine());
+        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            testing_support::AppendStage<HubStandIn>(e, testing_support::ModulesWithoutStages(s), "Hub",
+                                                     ModuleType::ScanningModule);
+        });
+        Start("GameScene/ModuleSystem/EntityConteiner/WashModuleDynamic");
+    }
+    void Start(std::string stationPath) {
+        Engine().Scenes().LoadScene(GameSceneIndex);
+        Step();
+        StepSeconds(2);
+        driver = std::make_unique<GameDriver>(Engine());
+        driver->Screenshot = [this](const std::string& path) { return sdl::RenderToPng(Engine(), path); };
+        station = std::move(stationPath);
+    }
+
+    ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
+    AbstractModuleModel& Station() const { return *driver->Find(station)->GetComponent<AbstractModuleModel>(); }
+    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
+    // The car's body points in their order, row by row from the bottom: one sweep of a tool covers them all.
+    std::vector<DragStop> BodySweep(DragStop from) const {
+        std::vector<Vec3> points;
+        for (const auto& ref : Car().GetEntityComponent<ECreatStagePointComponent>()->FoamPoints) {
+            points.push_back(ref->GetTransform().Position());
+        }
+        std::vector<DragStop> stops{std::move(from)};
+        for (size_t i = 0; i < points.size(); ++i) stops.push_back(DragStop::At(points[i]));
+        return stops;
+    }
+    // The live wash microbes, by path.
+    std::vector<DragStop> LiveMicrobes() const {
+        std::vector<DragStop> stops;
+        for (const auto& ref :
+             Car().GetEntityComponent<EMicrobeCreatePointComponent>()->Info(MicrobeType::Wash)->MicrobePoint) {
+            if (ref->GetGameObject().ActiveSelf() && !ref->IsDeath())
+                stops.push_back(DragStop::On(ref->GetGameObject().Path()));
+        }
+        return stops;
+    }
+    // The pictures the car's default view shows.
+    std::vector<const Sprite*> BodyLooks() const {
+        std::vector<const Sprite*> looks;
+        for (const EChangeDefaultItem& item :
+             Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
+            looks.push_back(item.ItemSprite ? item.ItemSprite->Sprite() : nullptr);
+        }
+        return looks;
+    }
+    bool Draggable(const char* tool) const {
+        GameObject* object = driver->Find(station + "/" + tool);
+        auto* handle = object ? dynamic_cast<ToolHandle*>(object->GetComponent<AbstractSubModuleComponent>()) : nullptr;
+        return handle && handle->IsDraggable;
+    }
+    void Shot(const std::string& name) {
+        std::string path = std::string(GARAGE_BINARY_DIR) + "/" + name;
+        std::filesystem::remove(path);
+        ASSERT_TRUE(driver->Screenshot(path));
+    }
+
+    // The three stages played through, with a screenshot at the wash finish.
+    void PlayTheStages(const std::string& shot) {
+        ASSERT_TRUE(driver->WaitFor([&] { return Draggable("Foam/FoamPistol"); }, 5));
+        std::string why;
+        ASSERT_TRUE(driver->DragPath(BodySweep(DragStop::On(station + "/Foam/FoamPistol")), 0.15, 0.02, &why)) << why;
+        ASSERT_TRUE(driver->WaitFor([&] { return Station().CurrentStep() == 2; }, 3));
+
+        ASSERT_TRUE(driver->WaitFor([&] { return Draggable("Brush/Brush"); }, 3));
+        std::vector<DragStop> scrub{DragStop::On(station + "/Brush/Brush")};
+        Vec3 car = Car().GetTransform().Position();
+        for (float dx : {-2.0f, 2.0f, -2.0f, 2.0f}) scrub.push_back(DragStop::At(car + Vec3{dx, 0, 0}));
+        ASSERT_TRUE(driver->DragPath(scrub, 0.5, 0, &why)) << why;
+        ASSERT_TRUE(driver->WaitFor([&] { return Station().CurrentStep() == 3; }, 4));
+
+        ASSERT_TRUE(driver->WaitFor([&] { return Draggable("Water/WaterAim"); }, 3));
+        std::string aim = station + "/Water/WaterAim";
+        ASSERT_TRUE(driver->DragPath(BodySweep(DragStop::On(aim)), 0.1, 0, &why)) << why;
+        ASSERT_FALSE(LiveMicrobes().empty());
+        // One microbe at a time: the jet on its way may kill another one, whose stop would then find nothing.
+        for (int held = 0; held < 20 && !LiveMicrobes().empty(); ++held) {
+            ASSERT_TRUE(driver->DragPath({DragStop::On(aim), LiveMicrobes().front()}, 0.2, 1.2, &why)) << why;
+            StepSeconds(0.4);
+        }
+        EXPECT_TRUE(LiveMicrobes().empty());
+        StepSeconds(0.4);
+        Shot(shot);
+        ASSERT_TRUE(driver->WaitFor([&] { return Station().CurrentStep() == 4; }, 4));
+    }
+
+    std::string station;
+    std::unique_ptr<GameDriver> driver;
+};
+
+// The fixed route between the visit's arrival and its win: the car comes in from the arrival to x 2.2, is washed
+// and drives out to x 25, and the win follows; the body keeps the look it came with, and the three first-time
+// flags are stored.
+TEST_F(BodyWash, BetweenTheArrivalAndTheWin) {
+    BuildVisit({"ClientArrivalModule", "WashModule", "WinModule", "ClientDepartureModule"});
+    ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Find(station) != nullptr; }, 30)) << "the arrival hands over";
+    std::vector<const Sprite*> looks = BodyLooks();
+    ASSERT_TRUE(driver->WaitFor([&] { return Station().CurrentStep() == 1; }, 5));
+    EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), WashModule::WashPosition), 1e-4f);
+    PlayTheStages("body-wash-visit-finish.png");
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Find("GameScene/ModuleSystem/Stages/WinModule"); }, 8));
+    EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), WashModule::ExitPosition), 1e-4f);
+    EXPECT_EQ(BodyLooks(), looks);
+    EXPECT_EQ(PlayerPrefs::GetInt("BubbleWash"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("BrushWash"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("WaterWash"), 1);
+    EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+// On demand, as the hub starts it: the tools reach the car down in the bay, and the station hands back.
+TEST_F(BodyWash, OnDemandPlayedByFinger) {
+    BuildOnDemand();
+    ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    StepSeconds(0.5);
+    AbstractModuleModel* added = nullptr;
+    Modules().AddDynamicModule("WashModuleDynamic", [&](AbstractModuleModel& s) { added = &s; });
+    ASSERT_NE(added, nullptr);
+    Modules().SetStage(*added, true);
+    int handBacks = 0;
+    Subscription handBack = added->OnComplete.Add([&] { ++handBacks; });
+    PlayTheStages("body-wash-on-demand-finish.png");
+    ASSERT_TRUE(driver->WaitFor([&] { return handBacks > 0; }, 4));
+    StepSeconds(0.5);
+    EXPECT_EQ(handBacks, 1);
+    EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+}  // namespace
