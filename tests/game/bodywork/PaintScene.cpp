@@ -11,6 +11,7 @@
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceComponent.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/stations/bodywork/paint/EPaintProgressPointCalculatorComponent.h"
+#include "support/StageList.h"
 
 namespace paint_test {
 
@@ -33,23 +34,13 @@ void PaintScene::Build(const std::vector<std::string>& stages) {
     RegisterGame(Engine());
     Engine().Scenes().Register(GameSceneIndex, "Game", [stages](engine::Engine& e, engine::Scene& scene) {
         BuildGameScene(e, scene);
-        engine::GameObject* root = nullptr;
-        for (engine::GameObject* r : scene.Roots()) {
-            if (r->Name() == "GameScene") root = r;
-        }
-        auto* modules = root->GetTransform().Find("ModuleSystem")->GetGameObject().GetComponent<ModuleSystem>();
-        modules->_allModulesList.clear();
+        ModuleSystem& modules = testing_support::ModulesWithoutStages(scene);
         for (const std::string& name : stages) {
-            AbstractModuleModel* stage = nullptr;
             if (name == "Waiting") {
-                engine::GameObject& go = e.CreateGameObject("Waiting", &modules->GetTransform());
-                stage = &go.AddComponent<WaitingStage>();
-                stage->Type = ModuleType::ScanningModule;
-                go.SetActive(false);
+                testing_support::AppendStage<WaitingStage>(e, modules, "Waiting", ModuleType::ScanningModule);
             } else {
-                stage = e.Instantiate(name, &modules->GetTransform())->GetComponent<AbstractModuleModel>();
+                testing_support::AppendStage(e, modules, name);
             }
-            modules->_allModulesList.emplace_back(stage);
         }
     });
     Engine().Scenes().LoadScene(GameSceneIndex);

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Core/SceneManager.h"
+#include "engine/Driver/GameDriver.h"
+#include "engine/Sdl/Screenshot.h"
+#include "engine/Services/PlayerPrefs.h"
+#include "game/GameSetup.h"
+#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
+#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
+#include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/stations/bodywork/paint/PaintSelectColorComponent.h"
+#include "game/stations/bodywork/paint/PaintVisualStateComponent.h"
+#include "game/visit/VisitStages.h"
+#include "support/HeadlessEngine.h"
+#include "support/StageList.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// Stands for the scanning stage, whose hub starts the on-demand stations.
+class HubStandIn : public AbstractModuleModel {
+public:
+    void Initialized(AbstractEntityModel*, AbstarctSystemProvider* system) override { System = system; }
+    void NextModule() override {}
+    void Complete() override {}
+    void ClearModule() override {}
+};
+
+// The real game played by finger through the game driver: a colour tapped while the car drives in, then the spray
+// can dragged to and fro over the body until it leaves. The fixed-route station stands in a stage list between the
+// visit's real stages; the on-demand one is added as the hub adds it.
+class PaintByFinger : public testing_support::HeadlessEngine {
+protected:
+    void BuildVisit(std::vector<std::string> stages) {
+        RegisterGame(Engine());
+        Engine().Scenes().Register(GameSceneIndex, "Game", [stages](engine::Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            BuildVisitStages(e, testing_support::ModulesWithoutStages(s), stages);
+        });
+        Start("GameScene/ModuleSystem/Stages/PaintModule");
+    }
+    void BuildOnDemand() {
+        RegisterGame(Engine());
+        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            testing_support::AppendStage<HubStandIn>(e, testing_support::ModulesWithoutStages(s), "Hub",
+                                                     ModuleType::ScanningModule);
+        });
+        Start("GameScene/ModuleSystem/EntityConteiner/PaintModuleDynamic");
+    }
+    void Start(std::string stationPath) {
+        Engine().Scenes().LoadScene(GameSceneIndex);
+        Step();
+        StepSeconds(2);
+        driver = std::make_unique<GameDriver>(Engine());
+        driver->Screenshot = [this](const std::string& path) { return sdl::RenderToPng(Engine(), path); };
+        station = std::move(stationPath);
+    }
+
+    ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
+    AbstractModuleModel& Station() const { return *driver->Find(station)->GetComponent<AbstractModuleModel>(); }
+    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
+    std::string Can() const { return station + "/SprayCan/Can"; }
+    bool CanWaits() const {
+        GameObject* can = driver->Find(Can());
+        return can && !can->GetComponent<SubPaintToolComponent>()->IsUsed;
+    }
+    // Strokes along the rows of the body's points, alternately left and right, the finger 1.3 above the row (where
+    // the can holds its nozzle). Rows are taken from `firstRow` on, every `step`-th, `most` of them.
+    std::vector<DragStop> ZigZag(size_t firstRow, size_t step, size_t most = 1000) const {
+        std::map<float, std::pair<float, float>> rows;
+        for (const auto& ref :
+             Station().GetGameObject().GetComponentInChildren<PaintVisualStateComponent>()->Points()) {
+            Vec3 p = ref->GetTransform().Position();
+            float y = std::round(p.y * 100) / 100;
+            auto [it, added] = rows.emplace(y, std::make_pair(p.x, p.x));
+            it->second.first = std::min(it->second.first, p.x);
+            it->second.second = std::max(it->second.second, p.x);
+        }
+        std::vector<DragStop> stops{DragStop::On(Can())};
+        size_t index = 0;
+        bool right = true;
+        for (const auto& [y, span] : rows) {
+            if (index++ < firstRow || (index - 1 - firstRow) % step != 0 || stops.size() > 2 * most) continue;
+            float from = right ? span.first : span.second, to = right ? span.second : span.first;
+            stops.push_back(DragStop::At({from, y + 1.3f, 0}));
+            stops.push_back(DragStop::At({to, y + 1.3f, 0}));
+            right = !right;
+        }
+        return stops;
+    }
+    void Shot(const std::string& name) {
+        std::string path = std::string(GARAGE_BINARY_DIR) + "/" + name;
+        std::filesystem::remove(path);
+        ASSERT_TRUE(driver->Screenshot(path));
+    }
+
+    // A colour tapped during the drive-in (once the curtain between stages has opened); the lower body sprayed,
+    // then all of it until the can leaves.
+    void PaintTheCar(const std::string& shot) {
+        ASSERT_TRUE(driver->WaitFor([&] { return driver->Find(station) && Station().CurrentStep() == 1; }, 30));
+        StepSeconds(1.5);
+        ASSERT_TRUE(driver->TapObject(station + "/Palette/Panel/Button2"));
+        ASSERT_TRUE(driver->WaitFor([&] { return CanWaits(); }, 6));
+        std::string why;
+        ASSERT_TRUE(driver->DragPath(ZigZag(0, 2, 2), 0.35, 0, &why)) << why;
+        StepSeconds(0.1);
+        Shot(shot + "-mid-spray.png");
+        ASSERT_TRUE(driver->WaitFor([&] { return CanWaits(); }, 3));
+        for (int pass = 0; pass < 3 && Station().CurrentStep() == 2; ++pass) {
+            ASSERT_TRUE(driver->DragPath(ZigZag(pass % 2, 1), 0.25, 0, &why)) << why;
+            driver->WaitFor([&] { return Station().CurrentStep() != 2 || CanWaits(); }, 3);
+        }
+        ASSERT_GE(Station().CurrentStep(), 3);
+        StepSeconds(0.6);
+        Shot(shot + "-painted.png");
+    }
+
+    std::string station;
+    std::unique_ptr<GameDriver> driver;
+};
+
+// The fixed route between the visit's arrival and its win: the car drives in, takes the tapped colour, is
+// sprayed and drives out, and the win follows; the first-time line's flag is stored.
+TEST_F(PaintByFinger, BetweenTheArrivalAndTheWin) {
+    BuildVisit({"ClientArrivalModule", "PaintModule", "WinModule", "ClientDepartureModule"});
+    ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    PaintTheCar("paint-visit");
+    EntityColorType chosen =
+        (*Car().GetEntityComponent<EColorSelectorComponent>()->PaintSelectColorSettings)[2].ColorType;
+    EXPECT_EQ(Car().GetEntityComponent<ESetterEntityComponent>()->ColorType, chosen);
+    ASSERT_TRUE(driver->WaitFor([&] { return driver->Find("GameScene/ModuleSystem/Stages/WinModule"); }, 8));
+    EXPECT_NEAR(Car().GetTransform().Position().x, 25, 1e-3);
+    EXPECT_EQ(PlayerPrefs::GetInt("PaintVoice"), 1);
+    EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+// On demand, as the hub starts it: the station paints the car and hands back once.
+TEST_F(PaintByFinger, OnDemandPlayedByFinger) {
+    BuildOnDemand();
+    ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    StepSeconds(0.5);
+    AbstractModuleModel* added = nullptr;
+    Modules().AddDynamicModule("PaintModuleDynamic", [&](AbstractModuleModel& s) { added = &s; });
+    ASSERT_NE(added, nullptr);
+    Modules().SetStage(*added, true);
+    int handBacks = 0;
+    Subscription handBack = added->OnComplete.Add([&] { ++handBacks; });
+    PaintTheCar("paint-on-demand");
+    ASSERT_TRUE(driver->WaitFor([&] { return handBacks > 0; }, 4));
+    StepSeconds(0.5);
+    EXPECT_EQ(handBacks, 1);
+    EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+}  // namespace
