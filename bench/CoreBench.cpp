@@ -23,6 +23,24 @@ void BM_FrameOf1000Updaters(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf1000Updaters);
 
+// Not inlined, so instruction counters (callgrind) can tell a pass of it apart.
+[[gnu::noinline]] void UpdateAll(const std::vector<Component*>& components) {
+    for (Component* c : components) c->Update();
+}
+
+// The peer: the same components' updates as a plain loop of virtual calls, with none of the frame around them.
+void BM_PlainLoopOf1000VirtualUpdates(benchmark::State& state) {
+    engine::Engine e;
+    std::vector<Component*> components;
+    for (int i = 0; i < 1000; ++i) components.push_back(&e.CreateGameObject("o").AddComponent<Spinner>());
+    e.Step();
+    for (auto _ : state) {
+        UpdateAll(components);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlainLoopOf1000VirtualUpdates);
+
 // 10,000 weak-reference resolutions.
 void BM_Resolve10000WeakRefs(benchmark::State& state) {
     engine::Engine e;

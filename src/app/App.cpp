@@ -60,7 +60,11 @@ int Run(const AppOptions& options) {
     }
     auto setup = [&options](engine::Engine& engine) {
         ConfigureServices(engine, options);
-        game::StartGame(engine);
+        if (options.stages.empty()) {
+            game::StartGame(engine);
+        } else {
+            game::StartGame(engine, options.stages);
+        }
     };
     return options.headless ? RunHeadless(options, setup) : RunWindow(options, setup);
 }

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <sstream>
 
 #include "engine/Driver/Script.h"
+#include "game/GameSetup.h"
+#include "game/visit/VisitStages.h"
 
 namespace app {
 
@@ -65,6 +68,20 @@ bool ReadNumbers(const CLI::Option& secondsOpt, const std::string& seconds, cons
     return true;
 }
 
+// --stages NAME,NAME,...: each name a stage template, none twice.
+bool ReadStages(const CLI::Option& option, const std::string& text, AppOptions& o) {
+    if (option.count() == 0) return true;
+    std::stringstream list(text);
+    for (std::string name; std::getline(list, name, ',');) o.stages.push_back(name);
+    if (!text.empty() && text.back() == ',') o.stages.emplace_back();
+    // The stations register their fixed-route forms as stages with the game's templates.
+    game::RegisterGameTemplates();
+    std::string problem = game::CheckVisitStageList(o.stages);
+    if (problem.empty()) return true;
+    std::cerr << "garage: --stages: " << problem << "\n";
+    return false;
+}
+
 void AddClockOption(CLI::App& cli, AppOptions& o) {
     cli.add_option("--clock", o.clockFile,
                    "Headless: keep the wall and steady clocks and the boot id in FILE, moved by every frame and "
@@ -79,6 +96,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     std::string window;
     std::string seconds;
     std::string seed;
+    std::string stages;
 
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, with a fixed 0.02 s frame time");
     auto* secondsOpt =
@@ -95,6 +113,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     auto* seedOpt =
         cli.add_option("--seed", seed, "Seed of the random source, a whole number (default: from the clock)");
     AddClockOption(cli, o);
+    auto* stagesOpt = cli.add_option("--stages", stages,
+                                     "The visit's stages in order, NAME,NAME,... (default: ClientArrivalModule,"
+                                     "ScanningModule,WinModule,ClientDepartureModule)");
 
     try {
         cli.parse(argc, argv);
@@ -110,6 +131,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return {std::nullopt, 2};
     }
     if (!ReadNumbers(*secondsOpt, seconds, *seedOpt, seed, o)) return {std::nullopt, 2};
+    if (!ReadStages(*stagesOpt, stages, o)) return {std::nullopt, 2};
     return {o, 0};
 }
 

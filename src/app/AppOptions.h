@@ -19,6 +19,8 @@ struct AppOptions {
     std::optional<unsigned long long> seed;
     // Headless only: the file holding the run's wall and steady clocks and boot id (see FileClock).
     std::string clockFile;
+    // The visit's stage templates in order; empty for the game's own list.
+    std::vector<std::string> stages;
 };
 
 // Parses argv. Returns the options, or an exit status: 0 after --help, 2 for a bad option (message printed).

@@ -7,21 +7,37 @@
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
+#include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
 
 namespace game {
 
-void RegisterGame(engine::Engine& engine) {
+// The configuration loader builds every station template ModuleConfig names, so they are registered with the rest.
+void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();
+    RegisterStandInTemplates();
+}
+
+void RegisterGame(engine::Engine& engine) {
+    RegisterGame(engine, DefaultVisitStages());
+}
+
+void RegisterGame(engine::Engine& engine, const std::vector<std::string>& stages) {
+    RegisterGameTemplates();
     engine.Scenes().Register(StartUpSceneIndex, "Loading", &BuildStartUpScene);
-    engine.Scenes().Register(GameSceneIndex, "Game", &BuildGameScene);
+    engine.Scenes().Register(GameSceneIndex, "Game",
+                             [stages](engine::Engine& e, engine::Scene& scene) { BuildGameScene(e, scene, stages); });
 }
 
 void StartGame(engine::Engine& engine) {
-    RegisterGame(engine);
+    StartGame(engine, DefaultVisitStages());
+}
+
+void StartGame(engine::Engine& engine, const std::vector<std::string>& stages) {
+    RegisterGame(engine, stages);
     engine.Scenes().LoadScene(StartUpSceneIndex);
 }
 

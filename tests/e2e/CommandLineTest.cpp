@@ -43,6 +43,10 @@ TEST(CommandLine, ValuesTheRunCannotUseAreRefusedWithStatusTwo) {
          "/proc/no-such-folder",
          "garage: the data folder /proc/no-such-folder cannot be created"},
         {{"--seconds", "0.1"}, (folder / "a-file").string(), "garage: the data folder " + (folder / "a-file").string()},
+        {{"--stages", "ClientArrivalModule,Garage"}, "", "garage: --stages: no stage template is named 'Garage'"},
+        {{"--stages", "WinModule,WinModule"}, "", "garage: --stages: the stage 'WinModule' is named twice"},
+        {{"--stages", "WinModule,"}, "", "garage: --stages: no stage template is named ''"},
+        {{"--stages", ""}, "", "garage: --stages: a visit needs at least one stage"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.back() + " " + row.dataDir);

@@ -8,11 +8,8 @@
 #include "engine/Audio/HeadlessAudioBackend.h"
 #include "engine/Core/Format.h"
 #include "engine/Driver/GameDriver.h"
-#include "engine/Render/Screen.h"
 #include "engine/Sdl/ImageFile.h"
 #include "engine/Sdl/Screenshot.h"
-#include "engine/Skeleton/SkeletonLibrary.h"
-#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
@@ -22,7 +19,7 @@
 #include "game/visit/Scanning/ScanningModule.h"
 #include "game/visit/Scanning/SubProgressBarComponent.h"
 #include "game/visit/Scanning/SubScanningDraggableComponent.h"
-#include "support/HeadlessEngine.h"
+#include "support/HubVisit.h"
 
 using namespace engine;
 using namespace game;
@@ -33,22 +30,10 @@ const std::string kStage = "GameScene/ModuleSystem/Stages/ScanningModule";
 const std::string kScanner = kStage + "/Scanning/Scanner";
 
 // The game scene as the game loads it, played through a driver: the real arrival, scanning, win and departure in
-// the module system's stage list, the seeded random source and a fresh data folder.
-class ScanningVisit : public testing_support::HeadlessEngine {
+// the module system's stage list, the test's seeded random source and a fresh data folder.
+class ScanningVisit : public testing_support::HubVisit {
 protected:
-    ScanningVisit() {
-        Screen::Of(Engine()).SetSize(1920, 1080);
-        Audio::Of(Engine()).Clips().SetAssetRoot(GARAGE_SOURCE_ASSETS);
-        SkeletonLibrary::Of(Engine()).SetAssetRoot(GARAGE_SOURCE_ASSETS);
-        RegisterGame(Engine());
-        Engine().Scenes().LoadScene(GameSceneIndex);
-        Step();
-        StepSeconds(2);
-    }
-
-    ModuleSystem& Modules() const { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
-    ScanningModule& Stage() const { return *Modules().GetModule<ScanningModule>(); }
-    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
+    ScanningModule& Stage() const { return Scanning(); }
     SubProgressBarComponent& Bar() const {
         return *driver.Find(kStage + "/Scanning/ProgressBar", true)->GetComponent<SubProgressBarComponent>();
     }
@@ -114,9 +99,7 @@ protected:
         }
         return found;
     }
-    int64_t Frame() const { return engine->FrameCount(); }
 
-    GameDriver driver{Engine()};
     std::vector<Vec3> slotsInPicture;
 };
 
@@ -145,6 +128,7 @@ TEST_F(ScanningVisit, TwoVisitsScanTheBrokenPartsBetweenTheRealArrivalAndTheWin)
         wanted.push_back(Format("+{0} ui_menu_button_confirm_14_Scan", frame - scanning));
         wanted.push_back(Format("+{0} ui_menu_button_confirm_01_Scan", frame + 30 - scanning));
     }
+    wanted.push_back(Format("+{0} ui_menu_scan_02_Scan", Frame() - scanning));  // the station choice's icons
     EXPECT_EQ(Played(AudioSourceType::Effects, scanning), wanted);
     EXPECT_NEAR(Bar()._progressFill->GetTransform().LocalScale().x, 1, 1e-6f);
     // The second find, as the child sees it: two slots of three filled.
@@ -159,8 +143,8 @@ TEST_F(ScanningVisit, TwoVisitsScanTheBrokenPartsBetweenTheRealArrivalAndTheWin)
     EXPECT_GT(slotColour(1).r, 0.8f);
     EXPECT_LT(slotColour(2).r, 0.6f);
 
-    // The station choice's step is ended here as the hub ends it once nothing is left to repair, and the win and
-    // the departure follow.
+    // The station choice's step is ended here as the hub ends it once nothing is left to repair (the whole visit's
+    // script plays the stations), and the win and the departure follow.
     Stage().CompleteComponents();
     EXPECT_EQ(Modules().GetCurrentModuleIndex(), 2);
     EXPECT_FALSE(Stage().GetGameObject().ActiveSelf());

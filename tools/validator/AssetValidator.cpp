@@ -15,10 +15,10 @@
 #include "engine/Services/Settings.h"
 #include "engine/Skeleton/SkeletonError.h"
 #include "engine/Skeleton/SkeletonLibrary.h"
-#include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
+#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Generation/GameConfiguration.h"
-#include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/SystemCore/Scripts/Core/Log/ColorLogConfig.h"
+#include "game/stations/cleaning/wash/WashStationTemplate.h"
 
 namespace validator {
 
@@ -82,6 +82,7 @@ std::vector<std::string> AssetValidator::Run() {
     CheckCarTemplates(holder);
     Guarded("scene parts", [&] { CheckSceneParts(holder); });
     Guarded("scanning stage", [&] { CheckScanningStage(holder); });
+    Guarded("station choice", [&] { CheckStationChoices(holder); });
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level == engine::LogLevel::Error) Problem(line.text);
     }
@@ -138,10 +139,10 @@ void AssetValidator::CheckCatalogs() {
     }
 }
 
-// The game's own loader: it logs every problem of the configurations and of the car templates they name.
+// The game's own loader: it logs every problem of the configurations and of the car and station templates they
+// name.
 void AssetValidator::CheckConfigurations() {
-    game::RegisterCarTemplates();
-    game::RegisterWashStationTemplates();
+    game::RegisterGameTemplates();
     game::LoadGameConfiguration();
 }
 

@@ -41,6 +41,8 @@ private:
     void CheckSceneParts(engine::GameObject& holder);
     // The scanning stage among the scene parts against the cars it scans.
     void CheckScanningStage(engine::GameObject& holder);
+    // Its station choice against the cars and the station templates.
+    void CheckStationChoices(engine::GameObject& holder);
     // Every sprite drawn under `root` is in a catalog, every launcher table names real animations of its skeleton
     // and every animation of that skeleton's name enumeration.
     void CheckBuilt(engine::GameObject& root);

@@ -69,6 +69,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object was put under another parent (or made a root, or a template's root was attached), before any
+    // activation change the move causes. Reaches every component of the moved object, enabled or not.
+    virtual void OnTransformParentChanged() {}
 
     // Trigger callbacks reach every component of an active object, enabled or not. `other` is null for an exit
     // whose other collider was destroyed.

@@ -14,6 +14,7 @@ namespace engine {
 
 thread_local Engine* Engine::_current = nullptr;
 
+
 std::string TypeName(std::type_index type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -152,8 +153,10 @@ template <class F>
 void Engine::Walk(CallbackList& list, F&& f) {
     ++list.walking;
     bool stale = false;
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        auto* c = static_cast<Component*>(_objects.Resolve(list.items[i].id));
+    // Entries neither join nor leave while the list is walked (removals only clear them), so the storage holds.
+    const ListEntry* const end = list.items.data() + list.items.size();
+    for (const ListEntry* entry = list.items.data(); entry != end; ++entry) {
+        Component* c = entry->component;
         if (!c) {
             stale = true;
             continue;
@@ -163,13 +166,13 @@ void Engine::Walk(CallbackList& list, F&& f) {
     }
     --list.walking;
     if (stale && list.walking == 0) {
-        std::erase_if(list.items, [&](const ListEntry& e) { return !_objects.Resolve(e.id); });
+        std::erase_if(list.items, [](const ListEntry& e) { return !e.component; });
     }
     MergeAdded(list);
 }
 
 void Engine::AddToList(CallbackList& list, Component& c) {
-    ListEntry entry{c._priority, c._enableOrder, c.Id()};
+    ListEntry entry{c._priority, c._enableOrder, &c};
     if (list.walking > 0) {
         list.added.push_back(entry);
         return;
@@ -185,8 +188,35 @@ void Engine::MergeAdded(CallbackList& list) {
     auto added = std::move(list.added);
     list.added.clear();
     for (auto& e : added) {
-        if (auto* c = static_cast<Component*>(_objects.Resolve(e.id))) AddToList(list, *c);
+        if (e.component) AddToList(list, *e.component);
     }
+}
+
+void Engine::RemoveFromList(CallbackList& list, const Component& c) {
+    auto before = [](const ListEntry& e, std::pair<int, uint64_t> key) {
+        return e.priority != key.first ? e.priority < key.first : e.order < key.second;
+    };
+    auto at = std::lower_bound(list.items.begin(), list.items.end(), std::pair{c._priority, c._enableOrder}, before);
+    if (at != list.items.end() && at->component == &c) {
+        // Erasing under a walk would shift the entries it has yet to visit.
+        if (list.walking > 0) {
+            at->component = nullptr;
+        } else {
+            list.items.erase(at);
+        }
+    }
+    for (ListEntry& e : list.added) {
+        if (e.component == &c) e.component = nullptr;
+    }
+}
+
+void Engine::RemoveFromLists(const Component& c) {
+    if (c._enableOrder == 0) return;
+    if (c._callbacks & kCbFixedUpdate) RemoveFromList(_fixedList, c);
+    if (c._callbacks & kCbUpdate) RemoveFromList(_updateList, c);
+    if (c._callbacks & kCbLateUpdate) RemoveFromList(_lateList, c);
+    if (c._callbacks & kCbAppPause) RemoveFromList(_pauseList, c);
+    if (c._callbacks & kCbAppQuit) RemoveFromList(_quitList, c);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -373,6 +403,7 @@ void Engine::DestroyComponentNow(Component& c) {
     auto& list = c.GetGameObject()._components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it == list.end()) return;
+    RemoveFromLists(c);
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
 }
@@ -383,6 +414,7 @@ void Engine::FreeObject(GameObject& root) {
     for (auto& c : root._components) {
         _routines->StopAll(*c);
         _invokes->CancelAll(*c);
+        RemoveFromLists(*c);
     }
     root._transform.Detach();
     if (root._scene) {
@@ -455,6 +487,7 @@ GameObject& Engine::BuildTemplate(const TemplateBuilder& builder, Transform* par
         scene._roots.push_back(&top);
     }
     top._transform.Invalidate();
+    top._transform.NotifyParentChanged();
     return top;
 }
 

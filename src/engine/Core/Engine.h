@@ -176,10 +176,12 @@ private:
         int order;
         std::function<void()> fn;
     };
+    // A component is taken out of every list before it is freed, so entries point at live components (or are
+    // null, left by a removal during a walk).
     struct ListEntry {
         int priority;
         uint64_t order;
-        ObjectId id;
+        Component* component;
     };
     // Components in (priority, first-enable order); added during a walk, they join after it.
     struct CallbackList {
@@ -195,6 +197,8 @@ private:
     void Walk(CallbackList& list, F&& f);
     void AddToList(CallbackList& list, Component& c);
     void MergeAdded(CallbackList& list);
+    void RemoveFromList(CallbackList& list, const Component& c);
+    void RemoveFromLists(const Component& c);
     bool Receives(const Component& c) const;
 
     // Lifecycle

@@ -34,6 +34,7 @@ void ObjectTable::Unregister(Object& object) {
     if (!id || id.index >= _slots.size() || _slots[id.index].serial != id.serial) return;
     _slots[id.index] = Slot{};
     _free.push_back(id.index);
+    ++_releases;
     object._id = ObjectId{};
 }
 

@@ -52,6 +52,8 @@ public:
         return s.serial == id.serial ? s.object : nullptr;
     }
     size_t LiveCount() const { return _slots.size() - _free.size(); }
+    // How many objects have left the table so far: while it stays the same, every object resolved before is alive.
+    uint64_t Releases() const { return _releases; }
 
     // The table of the engine that is running on this thread (null when none is).
     static ObjectTable* Current() { return _current; }
@@ -65,6 +67,7 @@ private:
     Engine& _engine;
     std::vector<Slot> _slots;
     std::vector<uint32_t> _free;
+    uint64_t _releases = 0;
     static thread_local ObjectTable* _current;
 };
 

@@ -210,7 +210,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetLocalScale(local);
         SetPosition(position);
     }
+    NotifyParentChanged();
     _gameObject->GetEngine().RefreshActivation(*_gameObject);
+}
+
+void Transform::NotifyParentChanged() {
+    Engine& engine = _gameObject->GetEngine();
+    auto& components = _gameObject->_components;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        engine.Guard("OnTransformParentChanged", c, [c] { c->OnTransformParentChanged(); });
+    }
 }
 
 int Transform::GetSiblingIndex() const {

@@ -78,6 +78,7 @@ private:
     std::optional<float> WorldZTurn() const;
     void Attach(Transform* parent, int index);
     void Detach();
+    void NotifyParentChanged();
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;

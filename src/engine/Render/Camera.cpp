@@ -1,6 +1,9 @@
 #include "engine/Render/Camera.h"
 
+#include <vector>
+
 #include "engine/Core/Engine.h"
+#include "engine/Core/WeakRef.h"
 #include "engine/Render/Screen.h"
 
 namespace engine {
@@ -27,17 +30,50 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
             world.z - c.z};
 }
 
-Camera* Camera::Main() {
-    Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return nullptr;
-    for (Scene* scene : engine->LiveScenes()) {
+namespace {
+
+// The cameras that have awoken; destroyed ones drop out when found.
+class CameraRegistry : public EngineModule {
+public:
+    explicit CameraRegistry(Engine&) {}
+    std::vector<WeakRef<Camera>> cameras;
+};
+
+bool Qualifies(const Camera& cam) {
+    return cam.IsMain() && cam.Enabled() && cam.GetGameObject().ActiveInHierarchy();
+}
+
+Camera* FirstInHierarchy(Engine& engine) {
+    for (Scene* scene : engine.LiveScenes()) {
         for (GameObject* root : scene->Roots()) {
             for (Camera* cam : root->GetComponentsInChildren<Camera>()) {
-                if (cam->IsMain() && cam->Enabled() && cam->GetGameObject().ActiveInHierarchy()) return cam;
+                if (Qualifies(*cam)) return cam;
             }
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+void Camera::Awake() {
+    GetEngine().Get<CameraRegistry>().cameras.emplace_back(*this);
+}
+
+Camera* Camera::Main() {
+    Engine* engine = Engine::CurrentOrNull();
+    CameraRegistry* registry = engine ? engine->Find<CameraRegistry>() : nullptr;
+    if (!registry) return nullptr;
+    std::erase_if(registry->cameras, [](const WeakRef<Camera>& c) { return !c.Get(); });
+    Camera* found = nullptr;
+    for (const WeakRef<Camera>& ref : registry->cameras) {
+        Camera* cam = ref.Get();
+        if (!Qualifies(*cam)) continue;
+        // Several qualify: the hierarchy decides, as it always has.
+        if (found) return FirstInHierarchy(*engine);
+        found = cam;
+    }
+    return found;
 }
 
 }  // namespace engine

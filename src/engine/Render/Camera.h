@@ -23,10 +23,13 @@ public:
     // z is the distance in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
 
-    // The first enabled camera on an active object tagged main (the first camera created), or null.
+    // The first enabled camera on an active object tagged main (the first camera created), in hierarchy order, or
+    // null. Cameras are known from their Awake on, so this needs no walk over the scenes unless several qualify.
     static Camera* Main();
     bool IsMain() const { return _main; }
     void SetMain(bool main) { _main = main; }
+
+    void Awake() override;
 
 private:
     float _size = 5;

@@ -5,8 +5,8 @@ namespace engine {
 void DrawList::Triangles(const Sprite* texture, const std::vector<DrawVertex>& vertices,
                          const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    if (_items.empty() || _items.back().text || _items.back().texture != texture) {
-        _items.push_back(DrawItem{texture, {}, {}, nullptr});
+    if (_items.empty() || _items.back().text || _items.back().isQuad || _items.back().texture != texture) {
+        _items.emplace_back().texture = texture;
     }
     DrawItem& item = _items.back();
     int base = static_cast<int>(item.vertices.size());
@@ -15,6 +15,13 @@ void DrawList::Triangles(const Sprite* texture, const std::vector<DrawVertex>& v
 }
 
 void DrawList::Quad(const Sprite* texture, const Vec2 (&c)[4], const Vec2 (&uv)[4], Color color) {
+    DrawItem& item = _items.emplace_back();
+    item.texture = texture;
+    item.isQuad = true;
+    for (int i = 0; i < 4; ++i) item.quad[i] = {c[i], color, uv[i]};
+}
+
+void DrawList::QuadTriangles(const Sprite* texture, const Vec2 (&c)[4], const Vec2 (&uv)[4], Color color) {
     Triangles(texture, {{c[0], color, uv[0]}, {c[1], color, uv[1]}, {c[2], color, uv[2]}, {c[3], color, uv[3]}},
               {0, 1, 2, 0, 2, 3});
 }

@@ -42,20 +42,27 @@ struct TextDraw {
     float alpha = 1;  // multiplies every run's colour
 };
 
-// Triangles with one texture (null: plain colour), or one text block.
+// Triangles with one texture (null: plain colour), one quad, or one text block.
 struct DrawItem {
     const Sprite* texture = nullptr;
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
     std::shared_ptr<TextDraw> text;
+    // A single quad in one colour (corners bottom left, bottom right, top right, top left), which the front end
+    // may draw as a plain copy of the texture when it is a rectangle on screen; then vertices are empty.
+    bool isQuad = false;
+    DrawVertex quad[4];
 };
 
-// The geometry of a frame in draw order. Consecutive triangles with the same texture share an item.
+// The geometry of a frame in draw order. Consecutive triangles with the same texture share an item; each quad
+// is an item of its own.
 class DrawList {
 public:
     void Triangles(const Sprite* texture, const std::vector<DrawVertex>& vertices, const std::vector<int>& indices);
     // corners: bottom left, bottom right, top right, top left; uv corners in the same order.
     void Quad(const Sprite* texture, const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color color);
+    // The same quad as two triangles, joining the triangles before it (for shapes drawn in several quads).
+    void QuadTriangles(const Sprite* texture, const Vec2 (&corners)[4], const Vec2 (&uv)[4], Color color);
     void Text(TextDraw text);
     const std::vector<DrawItem>& Items() const { return _items; }
     bool Empty() const { return _items.empty(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -93,19 +94,62 @@ std::vector<Vec2> PlaceholderArt::Polygon(float w, float h, float tol) const {
     return out;
 }
 
-Bitmap PlaceholderArt::Rasterize(int width, int height) const {
-    Bitmap img(width, height);
+PlaceholderArt::Texel PlaceholderArt::KindAt(int x, int row, int width, int height) const {
     float w = static_cast<float>(width), h = static_cast<float>(height);
+    Vec2 c{x + 0.5f, h - row - 0.5f};
+    if (!Contains(c, w, h)) return Texel::Outside;
+    if (!outline) return Texel::Fill;
     float ow = std::max(1.0f, std::round(std::min(w, h) * 0.04f));
+    // A rectangle's outline is the band along its border: the same answer as the general test, without its cost
+    // (screen-sized pictures are made at run time).
+    if (shape == PlaceholderShape::Rect) {
+        return c.x - ow < 0 || c.x + ow > w || c.y - ow < 0 || c.y + ow > h ? Texel::Outline : Texel::Fill;
+    }
+    bool edge = !Contains({c.x - ow, c.y}, w, h) || !Contains({c.x + ow, c.y}, w, h) ||
+                !Contains({c.x, c.y - ow}, w, h) || !Contains({c.x, c.y + ow}, w, h);
+    return edge ? Texel::Outline : Texel::Fill;
+}
+
+Color PlaceholderArt::TexelAt(int x, int row, int width, int height) const {
+    switch (KindAt(x, row, width, height)) {
+        case Texel::Fill: return fill;
+        case Texel::Outline: return *outline;
+        case Texel::Outside: break;
+    }
+    return Color{0, 0, 0, 0};
+}
+
+bool PlaceholderArt::IsOpaque() const {
+    return shape == PlaceholderShape::Rect && fill.a >= 1 && (!outline || outline->a >= 1);
+}
+
+void PlaceholderArt::RasterizeInto(uint32_t* pixels, int pitch, int width, int height, uint32_t fillPixel,
+                                   uint32_t outlinePixel) const {
     for (int row = 0; row < height; ++row) {
+        uint32_t* line = pixels + static_cast<size_t>(row) * pitch;
+        if (shape == PlaceholderShape::Rect && !outline) {
+            std::fill_n(line, width, fillPixel);
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
-            Vec2 c{x + 0.5f, h - row - 0.5f};
-            if (!Contains(c, w, h)) continue;
-            bool edge = outline && (!Contains({c.x - ow, c.y}, w, h) || !Contains({c.x + ow, c.y}, w, h) ||
-                                    !Contains({c.x, c.y - ow}, w, h) || !Contains({c.x, c.y + ow}, w, h));
-            img.Set(x, row, edge ? *outline : fill);
+            Texel kind = KindAt(x, row, width, height);
+            line[x] = kind == Texel::Fill ? fillPixel : kind == Texel::Outline ? outlinePixel : 0;
         }
     }
+}
+
+Bitmap PlaceholderArt::Rasterize(int width, int height) const {
+    Bitmap img(width, height);
+    // The two colours as RGBA bytes in memory order.
+    Bitmap inks(2, 1);
+    inks.Set(0, 0, fill);
+    if (outline) inks.Set(1, 0, *outline);
+    uint32_t fillPixel = 0, outlinePixel = 0;
+    std::memcpy(&fillPixel, inks.At(0, 0), 4);
+    std::memcpy(&outlinePixel, inks.At(1, 0), 4);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    RasterizeInto(pixels.data(), width, width, height, fillPixel, outlinePixel);
+    std::memcpy(img.rgba.data(), pixels.data(), img.rgba.size());
     return img;
 }
 

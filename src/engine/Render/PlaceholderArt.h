@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,18 @@ struct PlaceholderArt {
     std::vector<Vec2> Polygon(float width, float height, float tolerancePixels) const;
     // The shape filled and outlined, at one pixel per texel.
     Bitmap Rasterize(int width, int height) const;
+    // The same picture as 32-bit pixels of the caller's layout: `fillPixel` and `outlinePixel` where the shape
+    // is, 0 elsewhere; `pitch` counts pixels per row.
+    void RasterizeInto(uint32_t* pixels, int pitch, int width, int height, uint32_t fillPixel,
+                       uint32_t outlinePixel) const;
+    // Whether every texel of its picture is opaque.
+    bool IsOpaque() const;
+    // One texel of that picture (row 0 at the top), without making the rest.
+    Color TexelAt(int x, int row, int width, int height) const;
+
+private:
+    enum class Texel { Outside, Fill, Outline };
+    Texel KindAt(int x, int row, int width, int height) const;
 };
 
 }  // namespace engine

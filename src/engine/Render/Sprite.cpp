@@ -1,5 +1,6 @@
 #include "engine/Render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Render/OutlineTracer.h"
@@ -34,6 +35,16 @@ const Bitmap& Sprite::Pixels() const {
 }
 
 float Sprite::AlphaAt(Vec2 pixel) const {
+    if (_s.placeholder) {
+        // The placeholder's own texel, as its picture at one pixel per texel has it, without making that picture.
+        int w = std::max(1, static_cast<int>(std::lround(_s.pixelWidth)));
+        int h = std::max(1, static_cast<int>(std::lround(_s.pixelHeight)));
+        int x = static_cast<int>(std::floor(pixel.x * w / _s.pixelWidth));
+        int row = h - 1 - static_cast<int>(std::floor(pixel.y * h / _s.pixelHeight));
+        if (x < 0 || row < 0 || x >= w || row >= h) return 0;
+        float alpha = std::clamp(_s.placeholder->TexelAt(x, row, w, h).a, 0.0f, 1.0f);
+        return static_cast<float>(std::lround(alpha * 255)) / 255.0f;
+    }
     const Bitmap& img = Pixels();
     float sx = img.width / _s.pixelWidth, sy = img.height / _s.pixelHeight;
     int x = static_cast<int>(std::floor(pixel.x * sx));

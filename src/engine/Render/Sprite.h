@@ -46,7 +46,8 @@ public:
     engine::Rect LocalBounds() const;
     const PlaceholderArt* Placeholder() const { return _s.placeholder ? &*_s.placeholder : nullptr; }
 
-    // The pixels drawn: the picture file, or the placeholder rasterised once on first use.
+    // The picture file's pixels, or the placeholder rasterised at one pixel per texel on first use (the window
+    // makes its own pictures at the size they are shown, so this is for callers that need every texel).
     const Bitmap& Pixels() const;
     // Alpha 0..1 at a point given in texture pixels (origin bottom left); 0 outside the rectangle.
     float AlphaAt(Vec2 pixel) const;

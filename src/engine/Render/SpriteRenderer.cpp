@@ -101,7 +101,7 @@ void SpriteRenderer::DrawSliced(DrawList& out, Color color) const {
         for (int i = 0; i < 3; ++i) {
             const Vec2 c[4] = {world(i, j), world(i + 1, j), world(i + 1, j + 1), world(i, j + 1)};
             const Vec2 uv[4] = {uvAt(i, j), uvAt(i + 1, j), uvAt(i + 1, j + 1), uvAt(i, j + 1)};
-            out.Quad(_sprite, c, uv, color);
+            out.QuadTriangles(_sprite, c, uv, color);
         }
     }
 }

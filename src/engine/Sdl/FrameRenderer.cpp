@@ -9,6 +9,7 @@
 #include "engine/Render/MaskCoverage.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/WorldLayers.h"
+#include "engine/Sdl/RectCopy.h"
 #include "engine/Sdl/TextRasterizer.h"
 #include "engine/Ui/UiSystem.h"
 
@@ -16,7 +17,23 @@ namespace engine::sdl {
 
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// A whole texture's size on screen along one side, from the pixels that side covers and the share of the texture
+// it shows.
+float ShownSpan(float pixels, float share) {
+    share = std::fabs(share);
+    return share > 1e-4f ? pixels / share : pixels;
+}
+
+// Copies change a texture's blending and modulation; geometry takes both from its vertices.
+void SetTextureState(SDL_Texture* texture, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
 
 std::string TextKey(const TextDraw& t, int w, int h) {
     std::string key;
@@ -93,41 +110,21 @@ void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer, _fonts) {}
 
 FrameRenderer::~FrameRenderer() {
-    for (auto& [sprite, texture] : _textures) SDL_DestroyTexture(texture);
     for (auto& [key, text] : _text) SDL_DestroyTexture(text.texture);
-}
-
-SDL_Texture* FrameRenderer::TextureFor(const Sprite* sprite) {
-    if (!sprite) return nullptr;
-    if (auto it = _textures.find(sprite); it != _textures.end()) return it->second;
-    const Bitmap& px = sprite->Pixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, px.width, px.height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* texture = nullptr;
-    if (surface) {
-        SDL_LockSurface(surface);
-        for (int y = 0; y < px.height; ++y) {
-            std::copy_n(px.At(0, y), px.width * 4, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-        }
-        SDL_UnlockSurface(surface);
-        if (const PlaceholderArt* art = sprite->Placeholder()) DrawLabel(_fonts, surface, art->label, art->fill);
-        texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        SDL_FreeSurface(surface);
-    }
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _textures[sprite] = texture;
-    return texture;
 }
 
 void FrameRenderer::Draw(Engine& engine) {
     ++_frame;
     FrameView view = FrameView::Main(engine);
+    _textures.SetOutputSize(view.width, view.height);
+    _output = {static_cast<float>(view.width), static_cast<float>(view.height)};
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, ToByte(view.background.r), ToByte(view.background.g),
-                           ToByte(view.background.b), 255);
+    SDL_SetRenderDrawColor(_renderer, ToByte(view.background.r), ToByte(view.background.g), ToByte(view.background.b),
+                           255);
     SDL_RenderClear(_renderer);
     for (const WorldLayer& layer : BuildWorldLayers(engine)) {
         if (layer.interaction != SpriteMaskInteraction::None) {
@@ -150,34 +147,99 @@ void FrameRenderer::DrawItems(const DrawList& list, const FrameView& view, Vec2 
     for (const DrawItem& item : list.Items()) {
         if (item.text) {
             DrawText(*item.text, view, offset);
+        } else if (item.isQuad) {
+            DrawQuad(item, view, offset);
         } else {
-            DrawGeometry(item, view, offset);
+            DrawGeometry(item.texture, item.vertices.data(), static_cast<int>(item.vertices.size()),
+                         item.indices.data(), static_cast<int>(item.indices.size()), view, offset);
         }
     }
 }
 
-void FrameRenderer::DrawGeometry(const DrawItem& item, const FrameView& view, Vec2 offset) {
-    std::vector<SDL_Vertex> v;
-    v.reserve(item.vertices.size());
-    for (const DrawVertex& d : item.vertices) {
-        Vec2 p = view.WorldToPixel(d.position) - offset;
-        v.push_back({{p.x, p.y}, {ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b), ToByte(d.color.a)},
-                     {d.uv.x, d.uv.y}});
+void FrameRenderer::DrawQuad(const DrawItem& item, const FrameView& view, Vec2 offset) {
+    // Blending at alpha 0 changes nothing; skipping it spares a full-screen fade its most expensive frames.
+    if (ToByte(item.quad[0].color.a) == 0) return;
+    Vec2 px[4], uv[4];
+    for (int i = 0; i < 4; ++i) px[i] = view.WorldToPixel(item.quad[i].position) - offset, uv[i] = item.quad[i].uv;
+    SpriteTexture texture;
+    if (item.texture) {
+        // The whole texture's size on screen: each side over the share of the texture it shows.
+        Vec2 shown{ShownSpan(Vec2::Distance(px[0], px[1]), uv[1].x - uv[0].x),
+                   ShownSpan(Vec2::Distance(px[0], px[3]), uv[3].y - uv[0].y)};
+        texture = _textures.Get(*item.texture, shown);
     }
-    SDL_Texture* texture = TextureFor(item.texture);
+    if (CopyQuad(texture, px, uv, item.quad[0].color)) return;
+    static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(item.texture, item.quad, 4, kQuadIndices, 6, view, offset);
+}
+
+// A rectangle on screen goes through SDL's copy (or fill, without a texture); false when it must be geometry.
+bool FrameRenderer::CopyQuad(SpriteTexture texture, const Vec2 (&px)[4], const Vec2 (&uv)[4], Color color) {
+    std::optional<RectCopy> copy = RectCopyOf(px, uv);
+    if (!copy) return false;
+    if (!texture.texture) return copy->angle == 0 && FillRect(*copy, color);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &tw, &th);
+    std::optional<CopyPlacement> at = PlaceCopy(*copy, tw, th, _output);
+    if (!at) return true;
+    SDL_Rect src{static_cast<int>(at->src.x), static_cast<int>(at->src.y), static_cast<int>(at->src.width),
+                 static_cast<int>(at->src.height)};
+    SDL_FRect dst{at->dst.x, at->dst.y, at->dst.width, at->dst.height};
+    Uint8 alpha = ToByte(color.a);
+    // An opaque texture at full alpha is a plain copy; blending one without an alpha channel at full alpha would
+    // take SDL's slowest path.
+    SDL_SetTextureBlendMode(texture.texture, texture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture.texture, alpha);
+    int flip = (copy->flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy->flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, texture.texture, &src, &dst, copy->angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+bool FrameRenderer::FillRect(const RectCopy& copy, Color color) {
+    float left = copy.center.x - copy.size.x / 2, top = copy.center.y - copy.size.y / 2;
+    float x0 = PixelEdge(left), y0 = PixelEdge(top);
+    SDL_FRect dst{x0, y0, PixelEdge(left + copy.size.x) - x0, PixelEdge(top + copy.size.y) - y0};
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderFillRectF(_renderer, &dst);
+    return true;
+}
+
+void FrameRenderer::DrawGeometry(const Sprite* sprite, const DrawVertex* vertices, int count, const int* indices,
+                                 int indexCount, const FrameView& view, Vec2 offset) {
+    std::vector<SDL_Vertex> v;
+    v.reserve(count);
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f}, uvLo{1e30f, 1e30f}, uvHi{-1e30f, -1e30f};
+    for (int i = 0; i < count; ++i) {
+        const DrawVertex& d = vertices[i];
+        Vec2 p = view.WorldToPixel(d.position) - offset;
+        v.push_back({{p.x, p.y},
+                     {ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b), ToByte(d.color.a)},
+                     {d.uv.x, d.uv.y}});
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        uvLo = {std::min(uvLo.x, d.uv.x), std::min(uvLo.y, d.uv.y)};
+        uvHi = {std::max(uvHi.x, d.uv.x), std::max(uvHi.y, d.uv.y)};
+    }
+    SDL_Texture* texture = nullptr;
+    if (sprite) {
+        Vec2 shown{ShownSpan(hi.x - lo.x, uvHi.x - uvLo.x), ShownSpan(hi.y - lo.y, uvHi.y - uvLo.y)};
+        texture = _textures.Get(*sprite, shown).texture;
+    }
     if (!texture) {
-        SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size()), item.indices.data(),
-                           static_cast<int>(item.indices.size()));
+        SDL_RenderGeometry(_renderer, nullptr, v.data(), count, indices, indexCount);
         return;
     }
     std::vector<SDL_Vertex> split;
-    for (size_t i = 0; i + 2 < item.indices.size(); i += 3) {
-        AppendSplit(v[item.indices[i]], v[item.indices[i + 1]], v[item.indices[i + 2]], split);
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        AppendSplit(v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], split);
     }
+    SetTextureState(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
 }
 
 void FrameRenderer::DrawText(const TextDraw& text, const FrameView& view, Vec2 offset) {
+    if (ToByte(text.alpha) == 0) return;
     Vec2 c[4];
     for (int i = 0; i < 4; ++i) c[i] = view.WorldToPixel(text.corners[i]) - offset;
     int w = static_cast<int>(std::lround(Vec2::Distance(c[0], c[1])));
@@ -187,41 +249,45 @@ void FrameRenderer::DrawText(const TextDraw& text, const FrameView& view, Vec2 o
     CachedText& cached = _text[key];
     if (!cached.texture) {
         if (SDL_Surface* s = RasterizeText(_fonts, text, w, h)) {
-            cached.texture = SDL_CreateTextureFromSurface(_renderer, s);
+            cached.texture = MakeTexture(_renderer, s, false);
             SDL_FreeSurface(s);
-            if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         }
     }
     cached.lastUsed = _frame;
     if (!cached.texture) return;
-    SDL_Color tint{255, 255, 255, ToByte(text.alpha)};
     // Corners arrive bottom left first; the texture's top row belongs at the top corners.
-    SDL_Vertex v[4] = {{{c[0].x, c[0].y}, tint, {0, 1}}, {{c[1].x, c[1].y}, tint, {1, 1}},
-                       {{c[2].x, c[2].y}, tint, {1, 0}}, {{c[3].x, c[3].y}, tint, {0, 0}}};
+    static const Vec2 kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    if (CopyQuad({cached.texture, false}, c, kUv, {1, 1, 1, text.alpha})) return;
+    SDL_Color tint{255, 255, 255, ToByte(text.alpha)};
+    SDL_Vertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = {{c[k].x, c[k].y}, tint, {kUv[k].x, kUv[k].y}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SetTextureState(cached.texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, cached.texture, v, 4, idx, 6);
 }
 
 void FrameRenderer::DrawMasked(const WorldLayer& layer, const FrameView& view) {
     PixelRegion region = LayerRegion(layer, view);
     if (region.width <= 0 || region.height <= 0) return;
-    SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            region.width, region.height);
+    SDL_Texture* target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, region.width, region.height);
     if (!target) return;
     SDL_SetRenderTarget(_renderer, target);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
     SDL_RenderClear(_renderer);
     DrawList list;
     for (const Renderer* r : layer.renderers) r->Draw(list);
+    _output = {static_cast<float>(region.width), static_cast<float>(region.height)};
     DrawItems(list, view, {static_cast<float>(region.x), static_cast<float>(region.y)});
+    _output = {static_cast<float>(view.width), static_cast<float>(view.height)};
     std::vector<uint8_t> rgba(static_cast<size_t>(region.width) * region.height * 4);
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), region.width * 4);
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_DestroyTexture(target);
     ApplyCoverage(rgba, MaskCoverage(view, layer.masks, region),
                   layer.interaction == SpriteMaskInteraction::VisibleInside);
-    SDL_Texture* composed = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              region.width, region.height);
+    SDL_Texture* composed =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, region.width, region.height);
     if (!composed) return;
     SDL_UpdateTexture(composed, nullptr, rgba.data(), region.width * 4);
     SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_BLEND);

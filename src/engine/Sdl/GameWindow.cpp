@@ -3,13 +3,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <string>
+#include <thread>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
-#include "engine/Render/Screen.h"
-#include "engine/Sdl/FrameRenderer.h"
 #include "engine/Input/InputSystem.h"
+#include "engine/Render/Screen.h"
+#include "engine/Sdl/FramePacer.h"
+#include "engine/Sdl/FrameRenderer.h"
+#include "engine/Sdl/ImageFile.h"
 #include "engine/Sdl/SdlKeys.h"
 #include "engine/Services/UrlService.h"
 
@@ -24,6 +29,29 @@ using WindowSlot = std::shared_ptr<GameWindow*>;
 std::map<SDL_FingerID, int>& FingerIds() {
     static std::map<SDL_FingerID, int> ids;
     return ids;
+}
+
+// Without a GPU a software renderer's frame would reach the window through SDL's OpenGL texture framebuffer, that
+// is a software GL stack costing more time and memory than the drawing itself. Drivers known to have a plain
+// window surface present through it instead.
+void PreferPlainWindowSurface() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name == "x11" || name == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+constexpr double kDefaultRate = 60;
+// A present that took this share of a frame waited for the display: renderers claim vsync whether or not they
+// wait (SDL's software renderer always does), so the loop looks at what the present did.
+constexpr double kDisplayWaitShare = 0.25;
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SleepUntil(double seconds) {
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))));
 }
 
 int FingerPointer(SDL_FingerID finger) {
@@ -59,8 +87,9 @@ bool GameWindow::Open(const WindowSettings& settings) {
         Log::Error(std::string("Can't start the window system: ") + SDL_GetError());
         return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    PreferPlainWindowSurface();
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, flags);
     if (!_window) {
@@ -73,8 +102,6 @@ bool GameWindow::Open(const WindowSettings& settings) {
         Log::Error(std::string("Can't draw in the window: ") + SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info;
-    _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     _frames = std::make_unique<FrameRenderer>(_renderer);
     SyncScreenSize();
     // SDL_OpenURL starts the desktop's opener directly, with no shell in between.
@@ -95,7 +122,24 @@ void GameWindow::SyncScreenSize() {
 
 void GameWindow::Present() {
     _frames->Draw(_engine);
+    if (!_capturePath.empty()) Capture();
+    double before = Seconds();
     SDL_RenderPresent(_renderer);
+    _presentSeconds = Seconds() - before;
+}
+
+// Read before presenting: what a renderer's output holds after a present is undefined.
+void GameWindow::Capture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    Bitmap picture(w, h);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), w * 4) == 0) {
+        for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;  // the frame is opaque
+        SavePng(picture, _capturePath);
+    } else {
+        Log::Error("Can't read the window's frame for " + _capturePath + ": " + SDL_GetError());
+    }
+    _capturePath.clear();
 }
 
 void GameWindow::UpdatePause() {
@@ -105,14 +149,27 @@ void GameWindow::UpdatePause() {
 
 void GameWindow::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _minimized = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: _minimized = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); return;
-        case SDL_WINDOWEVENT_CLOSE: _closed = true; return;
-        default: return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimized = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreenSize();
+            return;
+        case SDL_WINDOWEVENT_CLOSE:
+            _closed = true;
+            return;
+        default:
+            return;
     }
     UpdatePause();
 }
@@ -148,14 +205,19 @@ void GameWindow::HandlePointer(const SDL_Event& e) {
             input.PushPointerUp(FingerPointer(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
             FingerIds().erase(e.tfinger.fingerId);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void GameWindow::Handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: _closed = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
+        case SDL_QUIT:
+            _closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             auto key = KeyFromSdl(e.key.keysym.sym);
@@ -164,28 +226,37 @@ void GameWindow::Handle(const SDL_Event& e) {
             e.type == SDL_KEYDOWN ? input.PushKeyDown(*key) : input.PushKeyUp(*key);
             break;
         }
-        default: HandlePointer(e); break;
+        default:
+            HandlePointer(e);
+            break;
     }
 }
 
+double GameWindow::PacePeriod() const {
+    SDL_DisplayMode mode;
+    double rate =
+        SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kDefaultRate;
+    return 1.0 / rate;
+}
+
 void GameWindow::Run(bool (*stop)()) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    const Uint64 start = last;
+    FramePacer pacer(PacePeriod());
+    double last = Seconds();
+    const double start = last;
     while (!_closed && !_engine.QuitRequested() && !(stop && stop())) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
         if (_closed) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / frequency);
+        double now = Seconds();
+        _engine.RunFrame(static_cast<float>(now - last));
         last = now;
-        _engine.RunFrame(dt);
-        if (_engine.IsPaused()) SDL_Delay(50);
-        if (_settings.seconds && (now - start) / frequency >= *_settings.seconds) break;
-        if (!_vsync) {
-            double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+        if (_settings.seconds && now - start >= *_settings.seconds) break;
+        if (_engine.IsPaused()) {
+            SDL_Delay(50);
+            continue;
         }
+        SleepUntil(pacer.NextStart(Seconds(), _presentSeconds > kDisplayWaitShare * pacer.Period()));
+        _presentSeconds = 0;
     }
     if (auto s = _slot) *s = nullptr;
 }

@@ -113,15 +113,18 @@ SDL_Surface* RasterizeText(Fonts& fonts, const TextDraw& text, int width, int he
     return target;
 }
 
-void DrawLabel(Fonts& fonts, SDL_Surface* target, const std::string& label, Color behind) {
+void DrawLabel(Fonts& fonts, SDL_Surface* target, const std::string& label, Color behind, float scale) {
     if (!target || label.empty()) return;
     float luminance = 0.299f * behind.r + 0.587f * behind.g + 0.114f * behind.b;
     Color ink = luminance > 0.5f ? Color::Black() : Color::White();
-    int size = std::clamp(target->h / 4, 8, 48);
+    scale = scale > 0 ? scale : 1;
+    // Sizes are chosen for the picture's own size, then scaled; below 6 pixels a face no longer reads.
+    auto scaled = [scale](int size) { return std::max(6, static_cast<int>(std::lround(size * scale))); };
+    int size = std::clamp(static_cast<int>(std::lround(target->h / scale)) / 4, 8, 48);
     TTF_Font* font = nullptr;
     int w = 0, h = 0;
     for (; size >= 6; size -= 2) {
-        font = fonts.Get(size, false, false);
+        font = fonts.Get(scaled(size), false, false);
         if (!font) return;
         TTF_SizeUTF8(font, label.c_str(), &w, &h);
         if (w <= target->w * 9 / 10) break;

@@ -14,6 +14,7 @@ class Fonts;
 SDL_Surface* RasterizeText(Fonts& fonts, const TextDraw& text, int width, int height);
 
 // One line of text centred on a surface, for placeholder labels; black or white, whichever reads on `behind`.
-void DrawLabel(Fonts& fonts, SDL_Surface* target, const std::string& label, Color behind);
+// `scale` is the surface's size over the picture's own, so a label keeps its proportions at any size.
+void DrawLabel(Fonts& fonts, SDL_Surface* target, const std::string& label, Color behind, float scale = 1);
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Color.h"
 #include "engine/Core/Vec.h"
+#include "engine/Tween/TweenTarget.h"
 #include "engine/Tween/Tweener.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ private:
         }
     }
 
-    WeakRef<T> _target;
+    TweenTarget<T> _target;
     float _to;
     float _start = 0;
     float _end = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Color.h"
+#include "engine/Tween/TweenTarget.h"
 #include "engine/Tween/Tweener.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ protected:
     }
 
 private:
-    WeakRef<T> _target;
+    TweenTarget<T> _target;
     Color _to;
     Color _start;
     Color _end;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Vec.h"
+#include "engine/Tween/TweenTarget.h"
 #include "engine/Tween/Tweener.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ protected:
     void Apply(float e, int64_t increments) override;
 
 private:
-    WeakRef<Transform> _target;
+    TweenTarget<Transform> _target;
     bool _world;
     RotateMode _mode;
     Vec3 _to;

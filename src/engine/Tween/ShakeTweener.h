@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Core/Vec.h"
+#include "engine/Tween/TweenTarget.h"
 #include "engine/Tween/Tweener.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ protected:
     void Apply(float e, int64_t increments) override;
 
 private:
-    WeakRef<Transform> _target;
+    TweenTarget<Transform> _target;
     Vec3 _strength;
     int _segments;
     float _randomness;

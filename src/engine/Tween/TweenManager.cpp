@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> g_nextSerial{1};
+constexpr size_t kPrefetchAhead = 2;
 
 // Handles resolve through the current engine's manager; the lookup is cached per thread and dropped when that
 // manager dies, so a later engine at the same address never sees a stale pointer.
@@ -95,12 +96,15 @@ void TweenManager::Release(Tweener& tween) {
 Liveness TweenManager::Check(const Tweener& root) const {
     const ObjectTable& table = _engine.Objects();
     const bool anyMarked = _engine.AnyMarked();
+    // Nothing pending and nothing freed since every watched object was last found: they all still are.
+    if (!anyMarked && root._aliveAt == table.Releases()) return Liveness::Alive;
     Liveness result = Liveness::Alive;
     for (const WatchedObject& w : root.Watched()) {
         const Object* object = table.Resolve(w.id);
         if (!object) return Liveness::Gone;
         if (anyMarked && result == Liveness::Alive && IsPending(*object, w.kind)) result = Liveness::Suspended;
     }
+    if (result == Liveness::Alive) root._aliveAt = table.Releases();
     return result;
 }
 
@@ -121,12 +125,16 @@ int TweenManager::KillTweensOf(const Object& target) {
 void TweenManager::Update() {
     const double scaled = _engine.DeltaTime();
     const double unscaled = _engine.UnscaledDeltaTime();
+    const bool anyMarked = _engine.AnyMarked();
+    const uint64_t releases = _engine.Objects().Releases();
     // Tweens created by callbacks during this walk are appended and first advance in the next frame.
     const size_t count = _roots.size();
     for (size_t i = 0; i < count; ++i) {
+        // Tweens lie scattered over the heap; asking for the next ones early hides most of the wait for memory.
+        if (i + kPrefetchAhead < count) __builtin_prefetch(_roots[i + kPrefetchAhead].get());
         Tweener* t = _roots[i].get();
         if (!t || t->IsDead()) continue;
-        const Liveness liveness = Check(*t);
+        const Liveness liveness = !anyMarked && t->_aliveAt == releases ? Liveness::Alive : Check(*t);
         if (liveness == Liveness::Gone) {
             t->KillSilently();
         } else if (liveness == Liveness::Alive && !t->IsPaused()) {

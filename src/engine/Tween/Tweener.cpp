@@ -25,7 +25,7 @@ struct Tweener::BusyScope {
 };
 
 Tweener::Tweener(TweenManager& manager, Component& owner, double duration, Ease ease)
-    : _manager(manager), _owner(owner), _duration(std::max(duration, 0.0)), _ease(std::move(ease)) {
+    : _duration(std::max(duration, 0.0)), _ease(std::move(ease)), _manager(manager), _owner(owner) {
     Watch(owner, WatchedObject::Kind::Component, false);
 }
 
@@ -46,9 +46,11 @@ Engine& Tweener::GetEngine() const {
 
 void Tweener::Watch(const Object& object, WatchedObject::Kind kind, bool isTarget) {
     _watched.push_back(WatchedObject{object.Id(), kind, isTarget});
+    _aliveAt = kNotChecked;
 }
 
 void Tweener::AppendWatched(const std::vector<WatchedObject>& nested) {
+    _aliveAt = kNotChecked;
     for (WatchedObject w : nested) {
         w.isTarget = false;
         _watched.push_back(w);
@@ -76,6 +78,9 @@ void Tweener::SetDelay(double delay) {
 }
 
 void Tweener::SetCallback(TweenEvent event, std::function<void()> fn) {
+    const auto bit = static_cast<uint8_t>(1u << static_cast<int>(event));
+    _callbackSet = fn ? (_callbackSet | bit) : (_callbackSet & ~bit);
+    if (!_callbacks) _callbacks = std::make_unique<Callback<>[]>(static_cast<size_t>(TweenEvent::Count));
     _callbacks[static_cast<int>(event)] = std::move(fn);
 }
 
@@ -124,7 +129,7 @@ void Tweener::KillNow() {
 }
 
 void Tweener::FireKillCallbacks() {
-    Invoke(_callbacks[static_cast<int>(TweenEvent::Kill)], "OnKill");
+    if (_callbacks) Invoke(_callbacks[static_cast<int>(TweenEvent::Kill)], "OnKill");
 }
 
 void Tweener::CompleteNow() {
@@ -144,7 +149,7 @@ void Tweener::Finish() {
 // ---------------------------------------------------------------------------------------------------------------
 // Callbacks
 
-bool Tweener::Fire(TweenEvent event) {
+bool Tweener::FireSet(TweenEvent event) {
     const Callback<>& callback = _callbacks[static_cast<int>(event)];
     if (!callback) return true;
     Invoke(callback, kEventNames[static_cast<int>(event)]);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -132,7 +133,9 @@ protected:
     virtual void BeginLeg() {}
     virtual void MarkDead();
 
-    bool Fire(TweenEvent event);
+    // Most tweens have no callbacks: the flags spare every advance a look at them.
+    bool Fire(TweenEvent event) { return !(_callbackSet & (1u << static_cast<int>(event))) || FireSet(event); }
+    bool FireSet(TweenEvent event);
     void Invoke(const Callback<>& callback, const char* name);
     // After game code ran inside this root's advance: false when the advance must stop.
     bool Proceed();
@@ -155,26 +158,17 @@ private:
     void CompleteNow();
     void KillNow();
 
-    TweenManager& _manager;
-    WeakRef<Component> _owner;
-    TweenId _id;
-    size_t _rootIndex = 0;
-    Tweener* _parent = nullptr;
-    std::vector<WatchedObject> _watched;
-    Callback<> _callbacks[static_cast<int>(TweenEvent::Count)];
-
+    // Read at every advance, so kept together right after the object's start.
     double _duration;
     double _delay = 0;
+    double _legTime = 0;
+    double _delayElapsed = 0;
+    int64_t _leg = 0;
     int _loops = 1;  // -1: infinite
     LoopType _loopType = LoopType::Restart;
-    Ease _ease;
     bool _relative = false;
     bool _unscaled = false;
     bool _callsGameCode = false;
-
-    int64_t _leg = 0;
-    double _legTime = 0;
-    double _delayElapsed = 0;
     bool _advanced = false;
     bool _started = false;
     bool _paused = false;
@@ -183,6 +177,20 @@ private:
     bool _busy = false;
     // A Kill or Complete asked for from inside this tween's own advance; it takes effect after that callback.
     enum class Pending : uint8_t { None, Kill, Complete } _pending = Pending::None;
+    uint8_t _callbackSet = 0;  // a bit per TweenEvent whose callback is set
+    // The object table's release count when every watched object was last found alive (TweenManager::Check).
+    static constexpr uint64_t kNotChecked = ~uint64_t{0};
+    mutable uint64_t _aliveAt = kNotChecked;
+    Ease _ease;
+
+    TweenManager& _manager;
+    WeakRef<Component> _owner;
+    TweenId _id;
+    size_t _rootIndex = 0;
+    Tweener* _parent = nullptr;
+    std::vector<WatchedObject> _watched;
+    // Made on the first callback set: most tweens have none.
+    std::unique_ptr<Callback<>[]> _callbacks;
 };
 
 }  // namespace engine

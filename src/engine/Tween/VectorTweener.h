@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Core/Vec.h"
+#include "engine/Tween/TweenTarget.h"
 #include "engine/Tween/Tweener.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ private:
     Vec3 Read(const Transform& t) const;
     void Write(Transform& t, Vec3 value) const;
 
-    WeakRef<Transform> _target;
+    TweenTarget<Transform> _target;
     Property _property;
     uint8_t _axes;
     Vec3 _to;

@@ -11,7 +11,7 @@
 namespace engine {
 
 void Canvas::Awake() {
-    UiSystem::Of(GetEngine());
+    UiSystem::Of(GetEngine()).AddCanvas(*this);
     UpdateLayout();
 }
 
@@ -26,14 +26,20 @@ void Canvas::UpdateLayout() {
     Transform& t = GetTransform();
     float z = -10 + PlaneDistance;
     if (Camera* cam = Camera::Main()) z = cam->GetTransform().Position().z + PlaneDistance;
-    t.SetPosition({view.center.x, view.center.y, z});
-    t.SetRotation(Quat::Identity());
+    Vec3 position{view.center.x, view.center.y, z};
     Vec3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vec3::One();
     auto safe = [](float v) { return v != 0 ? v : 1.0f; };
-    t.SetLocalScale({worldPerUnit / safe(parentScale.x), worldPerUnit / safe(parentScale.y), 1});
-    rect->SetPivot({0.5f, 0.5f});
+    Vec3 scale{worldPerUnit / safe(parentScale.x), worldPerUnit / safe(parentScale.y), 1};
+    // Writing the pose again would mark every object below as moved, every frame.
+    if (!_placed || t.Version() != _placedVersion || !(position == _placedPosition) || !(scale == _placedScale)) {
+        t.SetPosition(position);
+        t.SetRotation(Quat::Identity());
+        t.SetLocalScale(scale);
+        _placed = true, _placedPosition = position, _placedScale = scale;
+    }
+    if (!(rect->Pivot() == Vec2{0.5f, 0.5f})) rect->SetPivot({0.5f, 0.5f});
     rect->SetRootSize({view.width / _scaleFactor, view.height / _scaleFactor});
-    rect->Relayout();
+    _placedVersion = t.Version();
 }
 
 }  // namespace engine

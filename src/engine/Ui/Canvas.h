@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Core/Component.h"
+#include "engine/Core/Vec.h"
 
 namespace engine {
 
@@ -18,13 +21,18 @@ public:
 
     // Screen pixels per canvas unit, as of the last layout.
     float ScaleFactor() const { return _scaleFactor; }
-    // Places and sizes the canvas for the current screen and camera, then re-anchors what changed below it.
+    // Places and sizes the canvas for the current screen and camera, then re-anchors what changed below it. A
+    // canvas already in place (same screen, camera and scaler, and nothing moved it) is left as it is.
     void UpdateLayout();
 
     void Awake() override;
 
 private:
     float _scaleFactor = 1;
+    bool _placed = false;
+    Vec3 _placedPosition;
+    Vec3 _placedScale;
+    uint64_t _placedVersion = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/Ui/RectTransform.h"
 
+#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/UiSystem.h"
 
 namespace engine {
 
@@ -13,6 +16,10 @@ RectTransform* RectTransform::ParentRect() const {
 engine::Rect RectTransform::ParentLocalRect() const {
     RectTransform* parent = ParentRect();
     return parent ? parent->GetRect() : engine::Rect{};
+}
+
+engine::Rect RectTransform::ParentRectForLayout() const {
+    return _laid && !_stale ? _laidParent : ParentLocalRect();
 }
 
 Vec2 RectTransform::AnchorReference(const engine::Rect& parent) const {
@@ -29,6 +36,7 @@ Vec2 RectTransform::AnchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     _laidParent = ParentLocalRect();
     _laid = true;
+    _stale = false;
     Vec3 local = GetTransform().LocalPosition();
     Vec2 at = AnchorReference(_laidParent) + p;
     GetTransform().SetLocalPosition({at.x, at.y, local.z});
@@ -64,7 +72,7 @@ void RectTransform::SetRootSize(Vec2 size) {
 
 Vec2 RectTransform::Size() const {
     if (_isRoot) return _rootSize;
-    engine::Rect parent = ParentLocalRect();
+    engine::Rect parent = ParentRectForLayout();
     return {(_anchorMax.x - _anchorMin.x) * parent.width + _sizeDelta.x,
             (_anchorMax.y - _anchorMin.y) * parent.height + _sizeDelta.y};
 }
@@ -89,17 +97,58 @@ void RectTransform::GetWorldCorners(Vec3 (&c)[4]) const {
 }
 
 void RectTransform::Relayout() {
+    Relay(true);
+}
+
+void RectTransform::Relay(bool allChildren) {
+    bool wasStale = _stale;
+    engine::Rect before = GetRect();
     if (!_isRoot) {
         engine::Rect parent = ParentLocalRect();
         if (!_laid || !(parent == _laidParent)) SetAnchoredPosition(AnchoredPosition());
     }
-    RelayoutChildren();
+    _stale = false;
+    if (allChildren || wasStale || !(GetRect() == before)) RelayoutChildren();
 }
 
 void RectTransform::RelayoutChildren() {
     for (Transform* child : GetTransform().Children()) {
-        if (auto* rt = child->GetGameObject().GetComponent<RectTransform>()) rt->Relayout();
+        auto* rt = child->GetGameObject().GetComponent<RectTransform>();
+        if (!rt) continue;
+        if (child->GetGameObject().ActiveSelf()) {
+            rt->Relay(false);
+        } else {
+            rt->MarkStale();
+        }
     }
+}
+
+void RectTransform::MarkStale() {
+    _stale = true;
+    for (Transform* child : GetTransform().Children()) {
+        if (auto* rt = child->GetGameObject().GetComponent<RectTransform>()) rt->MarkStale();
+    }
+}
+
+void RectTransform::OnEnable() {
+    if (_stale && !_moved) Relay(false);
+}
+
+void RectTransform::OnTransformParentChanged() {
+    MarkStale();
+    if (_moved) return;
+    if (UiSystem* ui = GetEngine().Find<UiSystem>()) {
+        _moved = true;
+        ui->LayOutLater(*this);
+    }
+}
+
+bool RectTransform::LayOutMoved() {
+    Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled()) return false;
+    _moved = false;
+    Relay(false);
+    return true;
 }
 
 }  // namespace engine

@@ -10,6 +10,11 @@ namespace engine {
 // (fraction of its own), anchored position (pivot relative to the anchor point) and size delta (size beyond the
 // anchors' span). It writes the object's local position, so UI objects have real world positions; the anchored
 // position is kept when the parent's rectangle changes. Units are canvas units.
+//
+// Layout is done when something changes, not every frame: the setters (and a canvas whose size changed) re-lay
+// what they affect at once, down the children whose rectangles change; a child hidden by its own active flag is
+// re-laid when it is next activated. An object moved under another parent is re-anchored at the next layout pass
+// (see UiSystem::UpdateLayout). Sizes always reflect the current hierarchy.
 class RectTransform : public Component {
 public:
     Vec2 AnchorMin() const { return _anchorMin; }
@@ -35,15 +40,27 @@ public:
     void SetRootSize(Vec2 size);
     // Re-anchors after the parent's rectangle changed, then its children.
     void Relayout();
+    // The layout pass's part: re-anchors an object moved under another parent. False while it waits for its
+    // canvas to be active (the pass keeps it).
+    bool LayOutMoved();
+
+    void OnEnable() override;
+    void OnTransformParentChanged() override;
 
 private:
     RectTransform* ParentRect() const;
     engine::Rect ParentLocalRect() const;
+    // The parent rectangle its size and anchored position are computed from.
+    engine::Rect ParentRectForLayout() const;
     Vec2 AnchorReference(const engine::Rect& parent) const;
     // Applies a change of anchors, pivot or size without moving the anchored position.
     template <class F>
     void Change(F&& f);
+    // Re-anchors if the parent's rectangle changed, then the children if its own rectangle changed (or always).
+    void Relay(bool allChildren);
     void RelayoutChildren();
+    // Sizes below are read from the live hierarchy until a layout reaches them again.
+    void MarkStale();
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -53,6 +70,8 @@ private:
     Vec2 _rootSize;
     bool _laid = false;
     engine::Rect _laidParent;
+    bool _stale = false;  // _laidParent may differ from the parent's rectangle
+    bool _moved = false;  // reparented; waiting for the layout pass
 };
 
 }  // namespace engine

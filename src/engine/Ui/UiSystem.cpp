@@ -69,16 +69,21 @@ Vec3 UiSystem::ScreenToWorld(Engine& engine, Vec2 screen) {
     return {w.x, w.y, 0};
 }
 
+void UiSystem::AddCanvas(Canvas& canvas) {
+    _canvases.emplace_back(canvas);
+}
+
+void UiSystem::LayOutLater(RectTransform& moved) {
+    _moved.emplace_back(moved);
+}
+
 std::vector<Canvas*> UiSystem::Canvases() const {
     std::vector<Canvas*> out;
-    for (Scene* scene : _engine.LiveScenes()) {
-        for (GameObject* root : scene->Roots()) {
-            for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
-                Transform* parent = c->GetTransform().Parent();
-                bool nested = parent && parent->GetGameObject().GetComponentInParent<Canvas>();
-                if (c->IsActiveAndEnabled() && !nested) out.push_back(c);
-            }
-        }
+    for (const WeakRef<Canvas>& ref : _canvases) {
+        Canvas* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        Transform* parent = c->GetTransform().Parent();
+        if (!parent || !parent->GetGameObject().GetComponentInParent<Canvas>()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->SortOrder != b->SortOrder ? a->SortOrder < b->SortOrder : a->Serial() < b->Serial();
@@ -87,7 +92,15 @@ std::vector<Canvas*> UiSystem::Canvases() const {
 }
 
 void UiSystem::UpdateLayout() {
+    std::erase_if(_canvases, [](const WeakRef<Canvas>& c) { return !c.Get(); });
     for (Canvas* c : Canvases()) c->UpdateLayout();
+    if (_moved.empty()) return;
+    std::vector<WeakRef<RectTransform>> moved = std::move(_moved);
+    _moved.clear();
+    for (const WeakRef<RectTransform>& ref : moved) {
+        RectTransform* rt = ref.Get();
+        if (rt && !rt->LayOutMoved()) _moved.push_back(ref);
+    }
 }
 
 void UiSystem::Draw(DrawList& out) {

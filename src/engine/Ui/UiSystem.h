@@ -13,6 +13,7 @@ namespace engine {
 class Canvas;
 class DrawList;
 class Graphic;
+class RectTransform;
 
 // The UI side of pointer input and the drawing of canvases. A press goes to the topmost raycast target under
 // the pointer and bubbles to the nearest object, itself included, with an enabled component implementing the
@@ -41,8 +42,14 @@ public:
     // its canvas groups.
     bool IsDrawn(const GameObject& element) const override;
 
-    // Re-lays every canvas for the current screen and camera.
+    // The layout pass, before input and before drawing: places every active canvas for the current screen and
+    // camera (nothing is written when nothing changed), then re-anchors the objects moved under another parent
+    // since the last pass.
     void UpdateLayout();
+    // Canvases join when they awake; destroyed ones drop out.
+    void AddCanvas(Canvas& canvas);
+    // Queues an object moved under another parent for the next layout pass.
+    void LayOutLater(RectTransform& moved);
     // Appends every active canvas's graphics in draw order (canvases by sort order, then hierarchy order).
     void Draw(DrawList& out);
 
@@ -63,6 +70,8 @@ private:
     void Deliver(GameObject* target, uint32_t bit, const PointerEvent& event);
 
     Engine& _engine;
+    std::vector<WeakRef<Canvas>> _canvases;
+    std::vector<WeakRef<RectTransform>> _moved;
     std::map<int, Press> _presses;
     std::vector<PendingClick> _clicks;
 };

@@ -1,5 +1,6 @@
 #include "game/visit/VisitStages.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -35,19 +36,54 @@ const std::pair<const char*, engine::GameObject& (*)(engine::Engine&)> kStageTem
     {"ClientDepartureModule", &BuildClientDepartureModule},
 };
 
+// The visit's own stages, then the registered ones.
+std::vector<std::string>& StageNames() {
+    static std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& row : kStageTemplates) list.emplace_back(row.first);
+        return list;
+    }();
+    return names;
+}
+
 }  // namespace
 
 void RegisterVisitStageTemplates() {
     for (const auto& [name, builder] : kStageTemplates) engine::Templates::Register(name, builder);
 }
 
+void RegisterStageTemplate(const std::string& name, engine::TemplateBuilder builder) {
+    engine::Templates::Register(name, std::move(builder));
+    std::vector<std::string>& names = StageNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
 const std::vector<std::string>& VisitStageTemplates() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const auto& row : kStageTemplates) list.emplace_back(row.first);
-        return list;
-    }();
+    return StageNames();
+}
+
+const std::vector<std::string>& DefaultVisitStages() {
+    static const std::vector<std::string> names = {"ClientArrivalModule", "ScanningModule", "WinModule",
+                                                   "ClientDepartureModule"};
     return names;
+}
+
+// Two stages of one class would fail the module system's registry.
+std::string CheckVisitStageList(const std::vector<std::string>& stages) {
+    if (stages.empty()) return "a visit needs at least one stage";
+    const std::vector<std::string>& known = VisitStageTemplates();
+    for (size_t i = 0; i < stages.size(); ++i) {
+        if (std::find(known.begin(), known.end(), stages[i]) == known.end()) {
+            std::string list;
+            for (const std::string& name : known) list += (list.empty() ? "" : ", ") + name;
+            return "no stage template is named '" + stages[i] + "' (the stages: " + list + ")";
+        }
+        if (std::find(stages.begin(), stages.begin() + static_cast<long>(i), stages[i]) !=
+            stages.begin() + static_cast<long>(i)) {
+            return "the stage '" + stages[i] + "' is named twice";
+        }
+    }
+    return {};
 }
 
 void BuildVisitStages(engine::Engine& engine, ModuleSystem& modules, const std::vector<std::string>& templates) {

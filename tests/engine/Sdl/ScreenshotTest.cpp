@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "TestScene.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Screen.h"
 #include "engine/Render/SpriteCatalog.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/Sdl/ImageFile.h"
 #include "engine/Sdl/Screenshot.h"
 #include "engine/Ui/Canvas.h"
@@ -90,6 +93,99 @@ TEST_F(LargeImageScreenshot, AScreenFillingSpriteIsDrawnWhole) {
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Sprites drawn as copies land where the geometry puts them: turned, mirrored and scaled, a sprite's pixels in the
+// picture are those its own shape covers, looked up through its transform.
+class TurnedSpriteScreenshot : public testing_support::HeadlessEngine {
+protected:
+    TurnedSpriteScreenshot() {
+        Screen::Of(Engine()).SetSize(400, 300);
+        auto& cam = Create("Main Camera").AddComponent<Camera>();
+        cam.GetTransform().SetPosition({0, 0, -10});
+        cam.SetOrthographicSize(1);  // 150 pixels per unit: finer than the sprite's own 100
+        cam.SetBackgroundColor(Color::Black());
+    }
+
+    // An arrow pointing right, so every turn and mirror shows.
+    static Sprite Arrow() {
+        Sprite::Settings s;
+        s.name = "arrow";
+        s.pixelWidth = 120;
+        s.pixelHeight = 80;
+        s.placeholder =
+            PlaceholderArt{PlaceholderShape::Polygon,
+                           Color{1, 0, 0, 1},
+                           {},
+                           "",
+                           {{0, 0.3f}, {0.6f, 0.3f}, {0.6f, 0}, {1, 0.5f}, {0.6f, 1}, {0.6f, 0.85f}, {0, 0.85f}}};
+        return Sprite(s);
+    }
+
+    // Whether the sprite covers a world point, and covers or misses every point 3 pixels around it alike.
+    static std::optional<bool> Covers(const SpriteRenderer& sr, Vec2 world) {
+        std::optional<bool> answer;
+        for (Vec2 d : {Vec2{0, 0}, Vec2{0.02f, 0}, Vec2{-0.02f, 0}, Vec2{0, 0.02f}, Vec2{0, -0.02f}}) {
+            Vec3 local = sr.GetTransform().InverseTransformPoint({world.x + d.x, world.y + d.y, 0});
+            local.x *= sr.FlipX() ? -1.0f : 1.0f;
+            local.y *= sr.FlipY() ? -1.0f : 1.0f;
+            const Sprite& s = *sr.Sprite();
+            Vec2 pixel{local.x * s.PixelsPerUnit() + s.Pivot().x * s.Rect().width,
+                       local.y * s.PixelsPerUnit() + s.Pivot().y * s.Rect().height};
+            bool in = s.AlphaAt(pixel) > 0.5f;
+            if (answer && *answer != in) return std::nullopt;
+            answer = in;
+        }
+        return answer;
+    }
+};
+
+TEST_F(TurnedSpriteScreenshot, CopiesPutEveryPixelWhereTheSpriteIs) {
+    struct Row {
+        const char* name;
+        float degrees;
+        bool flipX, flipY;
+        Vec3 scale;
+    };
+    const Row rows[] = {
+        {"upright", 0, false, false, {1, 1, 1}},
+        {"mirrored left-right", 0, true, false, {1, 1, 1}},
+        {"mirrored top-bottom", 0, false, true, {1, 1, 1}},
+        {"turned 30 degrees", 30, false, false, {1, 1, 1}},
+        {"turned 90 and mirrored", 90, true, false, {1, 1, 1}},
+        {"a negative scale", 0, false, false, {-1.5f, 0.8f, 1}},
+    };
+    const Sprite arrow = Arrow();
+    std::string path = std::string(GARAGE_BINARY_DIR) + "/engine-turned-sprite.png";
+    GameObject& go = Create("Arrow");
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    sr.SetSprite(&arrow);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        go.GetTransform().SetLocalEulerAngles({0, 0, row.degrees});
+        go.GetTransform().SetLocalScale(row.scale);
+        sr.SetFlipX(row.flipX);
+        sr.SetFlipY(row.flipY);
+        ASSERT_TRUE(sdl::RenderToPng(Engine(), path));
+        auto img = sdl::LoadPng(path);
+        ASSERT_TRUE(img);
+        int checked = 0, wrong = 0;
+        for (int y = 2; y < img->height; y += 5) {
+            for (int x = 2; x < img->width; x += 5) {
+                Vec2 world{(x + 0.5f - 200) / 150, (150 - y - 0.5f) / 150};
+                std::optional<bool> in = Covers(sr, world);
+                if (!in) continue;
+                ++checked;
+                wrong += (img->Get(x, y).r > 0.5f) != *in;
+            }
+        }
+        EXPECT_GT(checked, 4000);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Services/Json.h"
 #include "engine/Services/ResourceService.h"
 #include "engine/Services/Resources.h"
+#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Entity/ECustomizationObjectsComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EScanningBrokenItemListComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
@@ -63,8 +64,7 @@ T& Component(EntityBaseModel& car) {
 class GameConfigurationLoad : public testing_support::HeadlessEngine {
 protected:
     GameConfigurationLoad() {
-        RegisterCarTemplates();
-        RegisterWashStationTemplates();
+        RegisterGameTemplates();
         RegisterTruck("Car_TooManyBroken",
                       [](EntityBaseModel& car) { Component<EScanningBrokenItemListComponent>(car).CountBroken = 12; });
         RegisterTruck("Car_TwoWashTargets", [](EntityBaseModel& car) {
@@ -132,9 +132,14 @@ TEST_F(GameConfigurationLoad, TheGamesOwnAssetsLoad) {
     EXPECT_EQ(loaded->EntityConfig->EntityCollection.size(), 5u);
     EXPECT_EQ(loaded->PathResources->GetPathGenerationConfig(static_cast<int>(EntitySelectType::SportCar)),
               "Generation/SportCar");
-    ASSERT_EQ(loaded->ModuleConfig->Modules.size(), 1u);
-    EXPECT_EQ(loaded->ModuleConfig->Modules[0].Type, ModuleType::WashModule);
-    EXPECT_EQ(loaded->ModuleConfig->Modules[0].Module.Name, "WashModuleDynamic");
+    // A row for every station type the hub can offer, once each.
+    std::vector<ModuleType> stations;
+    for (const ModuleConfigModel& row : loaded->ModuleConfig->Modules) stations.push_back(row.Type);
+    EXPECT_THAT(stations, testing::UnorderedElementsAre(
+                              ModuleType::WashModule, ModuleType::PuzzleModule, ModuleType::WindShieldModule,
+                              ModuleType::WashRadiatorModule, ModuleType::DerustModule, ModuleType::PaintModule,
+                              ModuleType::EliminationCorrosionModule, ModuleType::EngineModule,
+                              ModuleType::RemoveModule, ModuleType::InflatingModule));
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }

@@ -101,7 +101,7 @@ TEST_F(ScanningPartsTest, AfterTheLastFindTheBarLeavesOneSecondLaterWhileTheLast
     EXPECT_EQ(Bar().GetTransform().Position(), ScanningLayout::BarHidden);
     EXPECT_FALSE(Bar().GetGameObject().ActiveSelf());
     // With CountBroken 1 the first find ends the task: the scanner leaves after 0.5 + 1 s, and the hub's step
-    // starts in the frame it has gone.
+    // starts in the frame it has gone, with its own sound.
     At(found, 0.6f + 1.5f - 0.02f);
     EXPECT_EQ(Stage().CurrentStep(), 2);
     Step();
@@ -111,6 +111,7 @@ TEST_F(ScanningPartsTest, AfterTheLastFindTheBarLeavesOneSecondLaterWhileTheLast
     EXPECT_EQ(Effects(), (std::vector<std::string>{
                              Format("+{0} once ui_menu_button_confirm_14_Scan 0.5", found - mark),
                              Format("+{0} once ui_menu_button_confirm_01_Scan 0.5", found + 30 - mark),
+                             Format("+{0} once ui_menu_scan_02_Scan 0.5", Frame() - mark),
                          }));
 }
 

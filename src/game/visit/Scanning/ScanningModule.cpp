@@ -28,6 +28,7 @@ void ScanningModule::Initialized(AbstractEntityModel* model, AbstarctSystemProvi
     _moveAnimationComponent = components.GetModuleComponent<MoveAnimationComponent>();
     _scanningCustomizationsComponent = components.GetModuleComponent<ScanningCustomizationsComponent>();
     _scanningComponent = components.GetModuleComponent<ScanningComponent>();
+    _selectModuleComponent = components.GetModuleComponent<SelectModuleComponent>();
     AddSteps();
     GetGameObject().SetActive(true);
     IsInitialize = true;
@@ -57,7 +58,9 @@ void ScanningModule::AddSteps() {
     _componentsLogic.emplace_back([this] { StartSelectModule(); });
 }
 
-void ScanningModule::StartSelectModule() {}
+void ScanningModule::StartSelectModule() {
+    Required(_selectModuleComponent, "station choice").StartComponent();
+}
 
 void ScanningModule::NextModule() {
     Required(System, "module system").NextStage();

@@ -3,6 +3,7 @@
 #include "engine/Core/WeakRef.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
+#include "game/visit/Hub/SelectModuleComponent.h"
 #include "game/visit/Move/MoveAnimationComponent.h"
 #include "game/visit/Scanning/ScanningComponent.h"
 #include "game/visit/Scanning/ScanningCustomizationsComponent.h"
@@ -10,12 +11,13 @@
 namespace game {
 
 // The second stage of a visit, in four steps: the car rolls into the bay (0), the driver's body kit fades (1), the
-// child scans the car (2), and the station-choice hub offers the broken stations (3). The stage hands over without
+// child scans the car (2), and the station-choice hub offers the broken stations (3), keeping the stage current
+// while the stations play. The stage hands over without
 // a move or curtain: it is simply hidden when the next stage starts.
 class ScanningModule : public AbstractModuleModel {
 public:
-    // Sets the stage up with the car and runs step 0. The move-in, the body-kit fade and the scanning task must be
-    // among the components; the car needs its groups and its skeleton hook.
+    // Sets the stage up with the car and runs step 0. The move-in, the body-kit fade, the scanning task and the
+    // hub must be among the components; the car needs its groups and its skeleton hook.
     void Initialized(AbstractEntityModel* model, AbstarctSystemProvider* system) override;
     // The module system's next stage.
     void NextModule() override;
@@ -25,14 +27,14 @@ public:
 
 private:
     void AddSteps();
-    // Step 3: the station-choice hub's StartComponent(). Until the hub joins the stage, the stage waits here, and
-    // the step ends through CompleteComponents() as the hub ends it once no broken station is left.
+    // Step 3: the station-choice hub's StartComponent(); the hub ends the step once no broken station is left.
     void StartSelectModule();
 
     engine::WeakRef<ESpineComponent> _spineEntityComponent;
     engine::WeakRef<MoveAnimationComponent> _moveAnimationComponent;
     engine::WeakRef<ScanningCustomizationsComponent> _scanningCustomizationsComponent;
     engine::WeakRef<ScanningComponent> _scanningComponent;
+    engine::WeakRef<SelectModuleComponent> _selectModuleComponent;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/visit/Hose/HoseTemplate.h"
+#include "game/visit/Hub/HubTemplate.h"
+#include "game/visit/Lift/ElevatorComponent.h"
 #include "game/visit/Lift/ElevatorTemplate.h"
 #include "game/visit/Move/MoveAnimationComponent.h"
 #include "game/visit/Scanning/ScanningComponent.h"
@@ -35,6 +37,8 @@ constexpr int kRingOrder = 41;
 constexpr int kBarOrder = 50;
 constexpr int kStarOrder = 55;
 constexpr int kHintOrder = 60;
+// Above the garage background, below everything of the visit.
+constexpr int kFloorOrder = -900;
 
 constexpr engine::Vec3 kMachine{-9.6f, -4.9f, 0};
 constexpr float kSlotSpacing = 1.6f;
@@ -212,6 +216,14 @@ engine::GameObject& BuildScanningModule(engine::Engine& engine) {
     kit._animationInterval = 0.5f;
     kit._animationDuration = 0.7f;
     BuildTask(engine, stage);
+    const LiftTravel travel;
+    engine::GameObject& floor =
+        AddStageSprite(engine, "GarageFloor", root, engine::Vec3(travel.Foot, 0), "visit_garage_floor", kFloorOrder)
+            .GetGameObject();
+    BuildHub(engine, stage, floor);
+    // The hub drives the lift through its callbacks: no move of it ends a step of this stage.
+    ElevatorComponent& lift = BuildElevator(engine, root, travel, {ElevatorMoveType::Up, ElevatorMoveType::DownUp});
+    stage.ComponentProvider->Components.emplace_back(&lift);
     return stage.GetGameObject();
 }
 

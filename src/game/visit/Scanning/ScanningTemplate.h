@@ -26,7 +26,9 @@ struct ScanningLayout {
 // "Scanning/Scanner" (parked, hidden, with its highlight rings and an unused three-ring pulse), the progress bar
 // "Scanning/ProgressBar" with three star slots, the scan line "Scanning/ScanLine", the scanner's pulse, and the
 // idle hint "Scanning/Hint" (its Body holds the cat paw, a Hand_Cat skeleton, and a ghost scanner). Two hoses run
-// from the scanner machine to the scanner. The hub is not part of it yet.
+// from the scanner machine to the scanner. Then the station-choice hub "Hub" (HubTemplate.h) and the car lift
+// "Elevator" under the bay, with its Up and DownUp settings and no step flags, standing on the garage floor
+// "GarageFloor", which the hub hides while a station plays.
 engine::GameObject& BuildScanningModule(engine::Engine& engine);
 
 }  // namespace game

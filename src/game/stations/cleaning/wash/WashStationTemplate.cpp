@@ -17,6 +17,7 @@
 #include "game/visit/Hose/HoseTemplate.h"
 #include "game/visit/Lift/ElevatorTemplate.h"
 #include "game/visit/StageTemplate.h"
+#include "game/visit/VisitStages.h"
 
 namespace game {
 
@@ -145,7 +146,7 @@ engine::GameObject& BuildWashModuleDynamic(engine::Engine& engine) {
 }
 
 void RegisterWashStationTemplates() {
-    engine::Templates::Register("WashModule", BuildWashModule);
+    RegisterStageTemplate("WashModule", BuildWashModule);
     engine::Templates::Register("WashModuleDynamic", BuildWashModuleDynamic);
 }
 

@@ -64,7 +64,8 @@ TimerObjects BuildTimer(engine::Engine& engine) {
     return {facade, timer.audio};
 }
 
-ModuleSystem& BuildModuleSystem(engine::Engine& engine, engine::Transform& parent) {
+ModuleSystem& BuildModuleSystem(engine::Engine& engine, engine::Transform& parent,
+                                const std::vector<std::string>& stages) {
     engine::GameObject& go = engine.CreateGameObject("ModuleSystem", &parent);
     auto& system = go.AddComponent<ModuleSystem>();
     auto& animation = go.AddComponent<ModuleAnimation>();
@@ -73,7 +74,7 @@ ModuleSystem& BuildModuleSystem(engine::Engine& engine, engine::Transform& paren
     system._moduleAnimation = &animation;
     system._isUsedReplay = true;
     system._entityConteiner = &engine.CreateGameObject("EntityConteiner", &go.GetTransform());
-    BuildVisitStages(engine, system, {"ClientArrivalModule", "ScanningModule", "WinModule", "ClientDepartureModule"});
+    BuildVisitStages(engine, system, stages);
     return system;
 }
 
@@ -107,7 +108,11 @@ void ConnectStartButton(WindowsSystem& windows, GamePlaySystemProvider& provider
 
 }  // namespace
 
-void BuildGameScene(engine::Engine& engine, engine::Scene&) {
+void BuildGameScene(engine::Engine& engine, engine::Scene& scene) {
+    BuildGameScene(engine, scene, DefaultVisitStages());
+}
+
+void BuildGameScene(engine::Engine& engine, engine::Scene&, const std::vector<std::string>& stages) {
     BuildCamera(engine);
     TimerObjects timer = BuildTimer(engine);
 
@@ -116,7 +121,7 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     provider._data = &BuildData(engine, root.GetTransform());
     auto& audio = *BuildAudioSystem(engine, &root.GetTransform()).GetComponent<AudioSystemProvider>();
     auto& generation = *BuildGenerationSystem(engine, &root.GetTransform()).GetComponent<GenerationSystem>();
-    ModuleSystem& modules = BuildModuleSystem(engine, root.GetTransform());
+    ModuleSystem& modules = BuildModuleSystem(engine, root.GetTransform(), stages);
     WindowsSystem& windows = BuildWindows(engine, &root.GetTransform());
     provider._systemsList = {&audio, &generation, &modules, &windows};
 

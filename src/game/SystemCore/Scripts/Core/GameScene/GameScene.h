@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Core/Engine.h"
 
 namespace game {
@@ -9,5 +12,7 @@ namespace game {
 // module system holding the visit's fixed stages. The configuration assets load here; the car and stage templates
 // must be registered before.
 void BuildGameScene(engine::Engine& engine, engine::Scene& scene);
+// The same with the visit's fixed stages built from these stage templates, in this order.
+void BuildGameScene(engine::Engine& engine, engine::Scene& scene, const std::vector<std::string>& stages);
 
 }  // namespace game

@@ -80,7 +80,29 @@ engine::GameObject& Build(engine::Engine& engine, const CarLayout& layout) {
     return CarBuilder(engine, layout).Build();
 }
 
+CarLayout LayoutOf(EntitySelectType type) {
+    switch (type) {
+        case EntitySelectType::Minivan:
+            return Minivan();
+        case EntitySelectType::MonsterTruck:
+            return MonsterTruck();
+        case EntitySelectType::Truck:
+            return Truck();
+        case EntitySelectType::SportCar:
+            return SportCar();
+        default:
+            return PassengerCar();
+    }
+}
+
 }  // namespace
+
+std::vector<ModuleType> CarTargetStations(EntitySelectType type) {
+    std::vector<ModuleType> stations;
+    if (type == EntitySelectType::None) return stations;
+    for (const CarLayout::Target& target : LayoutOf(type).Targets) stations.push_back(target.Station);
+    return stations;
+}
 
 engine::GameObject& BuildPassengerCar(engine::Engine& engine) {
     return Build(engine, PassengerCar());

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
+#include "game/SystemCore/Scripts/Core/Enums/ModuleType.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -15,6 +20,9 @@ engine::GameObject& BuildMinivan(engine::Engine& engine);
 engine::GameObject& BuildMonsterTruck(engine::Engine& engine);
 engine::GameObject& BuildTruck(engine::Engine& engine);
 engine::GameObject& BuildSportCar(engine::Engine& engine);
+
+// The station types of the scanning targets of a car type's template, in its Parts order; empty for None.
+std::vector<ModuleType> CarTargetStations(EntitySelectType type);
 
 // Registers the five car templates; the game calls it before its configuration loads, since EntityConfig names
 // them.
