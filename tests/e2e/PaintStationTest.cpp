@@ -18,10 +18,14 @@
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceComponent.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/stations/bodywork/paint/PaintModuleDynamic.h"
 #include "game/stations/bodywork/paint/PaintSelectColorComponent.h"
 #include "game/stations/bodywork/paint/PaintVisualStateComponent.h"
 #include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
+#include "support/HubVisit.h"
 #include "support/StageList.h"
 #include "support/TempDir.h"
 
@@ -199,6 +203,57 @@ TEST(PaintStationScript, TheStationChoiceHandsTheCarToThePaintStationAndBack) {
     EXPECT_EQ(prefs["int"]["PaintVoice"], 1);
     EXPECT_TRUE(std::filesystem::exists("build/paint-station-mid-spray.png"));
     EXPECT_TRUE(std::filesystem::exists("build/paint-station-painted.png"));
+}
+
+// The station as the station choice starts it, for a visit left in the middle of painting.
+class PaintFromTheChoice : public testing_support::HubVisit {
+protected:
+    static constexpr const char* kStation = "GameScene/ModuleSystem/EntityConteiner/PaintModuleDynamic";
+    static constexpr const char* kBack = "GameScene/Windows/Canvas/GameControls/BackButton";
+
+    SubPaintToolComponent* Can() const {
+        GameObject* can = driver.Find(std::string(kStation) + "/SprayCan/Can");
+        return can ? can->GetComponent<SubPaintToolComponent>() : nullptr;
+    }
+    bool LoopPlaying() const {
+        auto& audio = *driver.Find("GameScene/AudioSystem")->GetComponent<AudioSystemProvider>();
+        for (const auto& ref : audio._componentSourceList) {
+            if (ref.Get() && ref->Type() == AudioSourceType::Loop) return ref->Source()->IsPlaying();
+        }
+        return false;
+    }
+};
+
+// The back button pressed while the can sprays: the visit ends with the station cleared and gone (no mask, no
+// loop sound), and the next client arrives and is scanned.
+TEST_F(PaintFromTheChoice, AVisitLeftWhileTheCanSpraysLeavesNothingRunning) {
+    PlayToStation(SeedFor(ModuleType::PaintModule), ModuleType::PaintModule);
+    ASSERT_TRUE(driver.WaitFor([&] { return Can() && !Can()->IsUsed; }, 8));
+    Vec3 car = Car().GetTransform().Position();
+    driver.PointerDownWorld(0, Can()->GetTransform().Position());
+    driver.Step();
+    for (float dx : {-1.0f, 1.0f, -1.0f}) {
+        driver.PointerMoveWorld(0, car + Vec3{dx, 1.3f, 0});
+        driver.Wait(0.3);
+    }
+    ASSERT_FALSE(driver.FindAll("SplashMask").empty());
+    ASSERT_TRUE(LoopPlaying());
+    // One finger at a time: the can's finger lets go for the back button.
+    driver.PointerUpWorld(0, car + Vec3{-1, 1.3f, 0});
+    driver.Step();
+    // The back button asks for a second tap within 1.5 s.
+    ASSERT_TRUE(driver.TapObject(kBack));
+    driver.Wait(0.6);
+    ASSERT_TRUE(driver.TapObject(kBack));
+    ASSERT_TRUE(driver.WaitFor([&] { return !Modules().Model.Get(); }, 6));
+    EXPECT_EQ(Modules().GetModule<PaintModuleDynamic>(), nullptr);
+    driver.Step();
+    EXPECT_TRUE(driver.FindAll("SplashMask", true).empty());
+    EXPECT_FALSE(LoopPlaying());
+    ASSERT_TRUE(driver.WaitFor([&] { return Modules().Model.Get() != nullptr; }, 8));
+    ASSERT_TRUE(driver.WaitFor([&] { return Current() == &Scanning() && Scanning().IsInitialize; }, 30));
+    EXPECT_FALSE(log.Contains("Exception"));
+    for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
