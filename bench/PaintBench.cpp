@@ -31,16 +31,7 @@ struct SprayStage {
     std::vector<Vec3> sweep;
 
     SprayStage() {
-        RegisterGame(engine);
-        engine.Scenes().Register(GameSceneIndex, "Game", [](Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            ModuleSystem* modules = nullptr;
-            for (GameObject* root : s.Roots()) {
-                if (!modules) modules = root->GetComponentInChildren<ModuleSystem>(true);
-            }
-            GameObject* paint = e.Instantiate("PaintModule", &modules->GetTransform());
-            modules->_allModulesList = {paint->GetComponent<AbstractModuleModel>()};  // the paint station alone
-        });
+        RegisterGame(engine, {"PaintModule"});  // the paint station alone, as --stages PaintModule plays it
         engine.Scenes().LoadScene(GameSceneIndex);
         engine.StepSeconds(2.5);
         Modules().StartGame(static_cast<int>(EntitySelectType::Truck));
@@ -62,13 +53,15 @@ struct SprayStage {
     ModuleSystem& Modules() { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
     EntityBaseModel& Car() { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     PaintToolComponent& Tool() {
-        return *driver.Find("GameScene/ModuleSystem/PaintModule/SprayCan")->GetComponent<PaintToolComponent>();
+        return *driver.Find("GameScene/ModuleSystem/Stages/PaintModule/SprayCan")->GetComponent<PaintToolComponent>();
     }
     PaintVisualStateComponent& Layer() {
-        return *driver.Find("GameScene/ModuleSystem/PaintModule/Layer")->GetComponent<PaintVisualStateComponent>();
+        return *driver.Find("GameScene/ModuleSystem/Stages/PaintModule/Layer")
+                    ->GetComponent<PaintVisualStateComponent>();
     }
     SubPaintToolComponent& Can() {
-        return *driver.Find("GameScene/ModuleSystem/PaintModule/SprayCan/Can")->GetComponent<SubPaintToolComponent>();
+        return *driver.Find("GameScene/ModuleSystem/Stages/PaintModule/SprayCan/Can")
+                    ->GetComponent<SubPaintToolComponent>();
     }
     // One frame of the sweep.
     void Spray(size_t& i) {
