@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "BodyworkChecks.h"
+#include "MechanicalChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -148,6 +149,8 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             CheckBuilt(*car);
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
+            _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
         });
     }
 }
@@ -200,6 +203,11 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
     CheckBuilt(bodywork);
     for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
+    engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
+    CheckBuilt(engineSteps);
+    for (std::string& problem : CheckMechanicalSteps(engineSteps, _mostBrokenGears)) {
+        problems.push_back(std::move(problem));
+    }
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 
