@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "BodyworkChecks.h"
+#include "InflationChecks.h"
 #include "MechanicalChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
@@ -203,6 +204,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
     CheckBuilt(bodywork);
     for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
+    engine::GameObject& inflation = BuildInflationStation(_engine, *at);
+    CheckBuilt(inflation);
+    for (std::string& problem : CheckInflationStation(inflation)) problems.push_back(std::move(problem));
     engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
     CheckBuilt(engineSteps);
     for (std::string& problem : CheckMechanicalSteps(engineSteps, _mostBrokenGears)) {
