@@ -30,7 +30,7 @@
 #include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/HubVisit.h"
-#include "support/StageList.h"
+#include "support/StationByFinger.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -152,44 +152,31 @@ struct CloseUpFinger {
 
 // The two close-up washes between the visit's arrival and its win, as `--stages` lists them, played by finger: each
 // hands over to the next stage, the car stays where the arrival stopped it and keeps the looks it came with.
-class CloseUpWashStages : public testing_support::HeadlessEngine {
+class CloseUpWashStages : public testing_support::StationByFinger {
 protected:
     CloseUpWashStages() {
-        RegisterGame(Engine());
-        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            BuildVisitStages(e, testing_support::ModulesWithoutStages(s),
-                             {"ClientArrivalModule", "WashRadiatorModule", "WindShieldWashModule", "WinModule",
-                              "ClientDepartureModule"});
-        });
-        Engine().Scenes().LoadScene(GameSceneIndex);
-        Step();
-        StepSeconds(2);
-        driver = std::make_unique<GameDriver>(Engine());
+        BuildVisit(
+            {"ClientArrivalModule", "WashRadiatorModule", "WindShieldWashModule", "WinModule", "ClientDepartureModule"},
+            "GameScene/ModuleSystem/Stages/WashRadiatorModule");
     }
 
-    ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
-    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     // The module system's cursor is on `stage`, which has shown itself.
-    bool Current(const std::string& stage) const {
-        const auto& list = Modules().GetListModule();
-        int at = Modules().GetCurrentModuleIndex();
-        AbstractModuleModel* current = at >= 0 && at < static_cast<int>(list.size()) ? list[at].Get() : nullptr;
+    bool At(const std::string& stage) const {
+        AbstractModuleModel* current = Current();
         return current && current->GetGameObject().Name() == stage && current->GetGameObject().ActiveSelf();
     }
-    std::unique_ptr<GameDriver> driver;
 };
 
 TEST_F(CloseUpWashStages, EachHandsOverAndTheCarKeepsItsPlaceAndLooks) {
     ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
-    ASSERT_TRUE(driver->WaitFor([&] { return Current("WashRadiatorModule"); }, 30)) << "the arrival hands over";
+    ASSERT_TRUE(driver->WaitFor([&] { return At("WashRadiatorModule"); }, 30)) << "the arrival hands over";
     std::vector<const Sprite*> looks = Looks(Car());
     CloseUpFinger{*driver, Car(), "GameScene/ModuleSystem/Stages/WashRadiatorModule/"}.PlayRadiator();
-    ASSERT_TRUE(driver->WaitFor([&] { return Current("WindShieldWashModule"); }, 6)) << "the radiator wash hands over";
+    ASSERT_TRUE(driver->WaitFor([&] { return At("WindShieldWashModule"); }, 6)) << "the radiator wash hands over";
     auto& radiator = *Car().GetEntityComponent<ERadiatorAnimationComponent>();
     EXPECT_EQ(radiator._radiator->Sprite(), radiator._radiatorSprite[static_cast<int>(RadiatorType::Clear)]);
     CloseUpFinger{*driver, Car(), "GameScene/ModuleSystem/Stages/WindShieldWashModule/"}.PlayWindShield();
-    ASSERT_TRUE(driver->WaitFor([&] { return Current("WinModule"); }, 8)) << "the windshield wash hands over";
+    ASSERT_TRUE(driver->WaitFor([&] { return At("WinModule"); }, 8)) << "the windshield wash hands over";
     EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), ClientArrivalModule::StopPosition), 1e-4f);
     // Neither wash switched the car's view group: the default view is still the one shown.
     auto& groups = *Car().GetEntityComponent<ESelectParentElementComponent>();
