@@ -15,6 +15,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 #include "game/stations/cleaning/ECreatAirGunItemComponent.h"
 #include "game/stations/cleaning/ECreatStagePointComponent.h"
 #include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
@@ -171,10 +172,12 @@ TEST_F(CloseUpWashStages, EachHandsOverAndTheCarKeepsItsPlaceAndLooks) {
     ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
     ASSERT_TRUE(driver->WaitFor([&] { return At("WashRadiatorModule"); }, 30)) << "the arrival hands over";
     std::vector<const Sprite*> looks = Looks(Car());
+    EXPECT_FALSE(TimerFacade::Instance()->TimerCanBlockGame()) << "a fixed-route station forbids the timer's block";
     CloseUpFinger{*driver, Car(), "GameScene/ModuleSystem/Stages/WashRadiatorModule/"}.PlayRadiator();
     ASSERT_TRUE(driver->WaitFor([&] { return At("WindShieldWashModule"); }, 6)) << "the radiator wash hands over";
     auto& radiator = *Car().GetEntityComponent<ERadiatorAnimationComponent>();
     EXPECT_EQ(radiator._radiator->Sprite(), radiator._radiatorSprite[static_cast<int>(RadiatorType::Clear)]);
+    EXPECT_FALSE(TimerFacade::Instance()->TimerCanBlockGame());
     CloseUpFinger{*driver, Car(), "GameScene/ModuleSystem/Stages/WindShieldWashModule/"}.PlayWindShield();
     ASSERT_TRUE(driver->WaitFor([&] { return At("WinModule"); }, 8)) << "the windshield wash hands over";
     EXPECT_LT(Vec3::Distance(Car().GetTransform().Position(), ClientArrivalModule::StopPosition), 1e-4f);
