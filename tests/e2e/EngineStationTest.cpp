@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Services/PlayerPrefs.h"
+#include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
+#include "game/stations/mechanical/engine/EEngineGearsSystemComponent.h"
+#include "game/stations/mechanical/engine/EEngineSystemComponent.h"
+#include "game/stations/mechanical/engine/EngineTutorComponent.h"
+#include "game/stations/mechanical/engine/PourOilComponent.h"
+#include "support/EngineStationPlay.h"
+#include "support/HubVisit.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// The engine station as the hub makes it, in the real game from a fresh install (seed 7: the passenger car with its
+// body, windshield and engine broken), played by finger.
+class EngineStation : public testing_support::HubVisit {
+protected:
+    AbstractModuleModel& Start() {
+        AbstractModuleModel& station = PlayToStation(SeedFor(ModuleType::EngineModule), ModuleType::EngineModule);
+        _station = &station;
+        handBack = station.OnComplete.Add([this] { ++handBacks; });
+        WaitForCurtain();
+        return station;
+    }
+    AbstractModuleModel* Station() const { return _station.Get(); }
+    EngineTutorComponent& Tutor() const {
+        return *Station()->ComponentProvider->GetModuleComponent<EngineTutorComponent>();
+    }
+    bool HandShown() const {
+        GameObject* hand = driver.Find(Station()->GetGameObject().Path() + "/EngineTutor/TutorKit/Hand");
+        return hand && hand->ActiveInHierarchy();
+    }
+    // The car's engine parts show their repaired look.
+    bool EngineLooksRepaired() const {
+        for (const EChangeDefaultItem& item :
+             Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
+            if (std::find(item.TypeSelectModule.begin(), item.TypeSelectModule.end(), ModuleType::EngineModule) ==
+                item.TypeSelectModule.end())
+                continue;
+            if (item.IsUsedParticle ? item.ParticleEffects->GetGameObject().ActiveSelf()
+                                    : item.ItemSprite->Sprite() != item.DefaultSprite)
+                return false;
+        }
+        return true;
+    }
+    bool AnyGearShown() const {
+        for (Transform* t : Car().GetEntityComponent<EEngineGearsSystemComponent>()->GetGearTransform()) {
+            if (t->GetGameObject().ActiveSelf()) return true;
+        }
+        return false;
+    }
+    bool AnyFillerShown() const {
+        for (const auto& ref : Car().GetEntityComponent<EEngineSystemComponent>()->Engines) {
+            if (ref->GetGameObject().ActiveSelf()) return true;
+        }
+        return false;
+    }
+
+    void CheckIdleHint(bool heard);
+
+    int handBacks = 0;
+    Subscription handBack;
+
+private:
+    WeakRef<AbstractModuleModel> _station;
+};
+
+// Four tutored steps, the loading screen, and the car back at the hub with its engine repaired and its gears and
+// fillers put away; the hub's completion runs once, after the station is gone.
+TEST_F(EngineStation, FromTheHubThroughItsStepsAndBack) {
+    AbstractModuleModel& station = Start();
+    EXPECT_EQ(station.StepCount(), 5);
+    EXPECT_FALSE(EngineLooksRepaired());
+    std::vector<TutorEngineType> stages;
+    testing_support::EngineStationPlay play(driver, station);
+    std::string why;
+    stages.push_back(Tutor().Type());
+    ASSERT_TRUE(play.BlowPuffs(why)) << why;
+    stages.push_back(Tutor().Type());
+    ASSERT_TRUE(play.GearsIntoTheChest(why)) << why;
+    stages.push_back(Tutor().Type());
+    ASSERT_TRUE(play.NewGearsOntoTheirSlots(why)) << why;
+    stages.push_back(Tutor().Type());
+    EXPECT_TRUE(BackButtonShown());
+    ASSERT_TRUE(play.PourTheBottles(why)) << why;
+    EXPECT_EQ(stages, (std::vector<TutorEngineType>{TutorEngineType::AirGun, TutorEngineType::BrokenGears,
+                                                    TutorEngineType::NewGears, TutorEngineType::Bottle}));
+    EXPECT_FALSE(Tutor().Play) << "the last pour switches the tutorial off";
+    EXPECT_FALSE(BackButtonShown());
+
+    // The engine runs, then step 5 shows the fillers behind the loading screen.
+    ASSERT_TRUE(StepUntil([&] { return station.CurrentStep() == 4; }, 6));
+    EXPECT_TRUE(CurtainShown());
+    EXPECT_TRUE(AnyFillerShown());
+    EXPECT_EQ(handBacks, 0);
+    ASSERT_TRUE(StepUntil([&] { return handBacks == 1; }, 2)) << "1.5 s later the lift ends the step";
+    Step();
+    EXPECT_EQ(Station(), nullptr) << "removed";
+    EXPECT_EQ(Current(), &Scanning());
+    EXPECT_TRUE(EngineLooksRepaired());
+    EXPECT_FALSE(AnyGearShown());
+    EXPECT_FALSE(AnyFillerShown());
+    WaitForIcons();
+    EXPECT_EQ(handBacks, 1);
+    for (const char* flag : {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine"})
+        EXPECT_EQ(PlayerPrefs::GetInt(flag, 0), 1) << flag;
+    EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+// Left alone for the tutorial's idle time, the paw demonstrates the air gun; the hint line speaks only once the
+// step's introduction was heard on an earlier visit, once per showing. A touch takes the hint away at once.
+void EngineStation::CheckIdleHint(bool heard) {
+    if (heard) PlayerPrefs::SetInt("CompressEngine", 1);
+    Start();
+    int64_t from = Frame();
+    ASSERT_TRUE(StepUntil([&] { return Tutor().ShowTutor(); }, Tutor()._timeBeforeShowing + 1));
+    EXPECT_TRUE(HandShown());
+    StepSeconds(4);
+    std::vector<std::string> voices = PlayedSince(AudioSourceType::Voice, from);
+    long hints = std::count_if(voices.begin(), voices.end(),
+                               [](const std::string& v) { return v.ends_with(" murkosh_motor_fan"); });
+    EXPECT_EQ(hints, heard ? 1 : 0) << ::testing::PrintToString(voices);
+    driver.PointerDownWorld(0, {0, -8, 0});
+    Step();
+    EXPECT_FALSE(Tutor().ShowTutor());
+    EXPECT_FALSE(HandShown());
+    driver.PointerUpWorld(0, {0, -8, 0});
+    Step();
+}
+
+TEST_F(EngineStation, IdleHintIsSilentOnTheFirstVisit) {
+    CheckIdleHint(false);
+}
+
+TEST_F(EngineStation, IdleHintSpeaksAfterAnEarlierVisit) {
+    CheckIdleHint(true);
+}
+
+// The back button twice in the middle of the fluids step: the visit ends, the station is cleared and destroyed
+// without handing back, and the next client's visit starts whole.
+TEST_F(EngineStation, LeftMidStationLeavesNothingRunning) {
+    AbstractModuleModel& station = Start();
+    testing_support::EngineStationPlay play(driver, station);
+    std::string why;
+    ASSERT_TRUE(play.BlowPuffs(why) && play.GearsIntoTheChest(why) && play.NewGearsOntoTheirSlots(why)) << why;
+    auto* fluids = station.ComponentProvider->GetModuleComponent<PourOilComponent>();
+    ASSERT_TRUE(StepUntil([&] { return fluids->BottlesLeft() == 3; }, 6));
+    EntityBaseModel* car = &Car();
+    WeakRef<EntityBaseModel> oldCar(car);
+    ASSERT_TRUE(driver.TapObject("GameScene/Windows/Canvas/GameControls/BackButton"));
+    StepSeconds(0.3);
+    ASSERT_TRUE(driver.TapObject("GameScene/Windows/Canvas/GameControls/BackButton"));
+    ASSERT_TRUE(StepUntil([&] { return Station() == nullptr; }, 4));
+    EXPECT_EQ(handBacks, 0);
+    EXPECT_EQ(oldCar.Get(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Modules().Model.Get() != nullptr; }, 4)) << "the next client comes";
+    StepSeconds(3);
+    EXPECT_FALSE(log.Contains("Exception in"));
+    EXPECT_EQ(driver.Find("GameScene/ModuleSystem/EntityConteiner/EngineModuleDynamic", true), nullptr);
+}
+
+}  // namespace
