@@ -5,20 +5,53 @@
 #include <vector>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
 #include "engine/Services/PlayerPrefs.h"
+#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
+#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/stations/mechanical/engine/EEngineGearsSystemComponent.h"
 #include "game/stations/mechanical/engine/EEngineSystemComponent.h"
 #include "game/stations/mechanical/engine/EngineTutorComponent.h"
 #include "game/stations/mechanical/engine/PourOilComponent.h"
+#include "game/visit/VisitStages.h"
 #include "support/EngineStationPlay.h"
 #include "support/HubVisit.h"
+#include "support/StageList.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
+
+// The car's engine parts show their repaired look.
+bool EngineLooksRepaired(const EntityBaseModel& car) {
+    for (const EChangeDefaultItem& item :
+         car.GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
+        if (std::find(item.TypeSelectModule.begin(), item.TypeSelectModule.end(), ModuleType::EngineModule) ==
+            item.TypeSelectModule.end())
+            continue;
+        if (item.IsUsedParticle ? item.ParticleEffects->GetGameObject().ActiveSelf()
+                                : item.ItemSprite->Sprite() != item.DefaultSprite)
+            return false;
+    }
+    return true;
+}
+
+bool AnyGearShown(const EntityBaseModel& car) {
+    for (Transform* t : car.GetEntityComponent<EEngineGearsSystemComponent>()->GetGearTransform()) {
+        if (t->GetGameObject().ActiveSelf()) return true;
+    }
+    return false;
+}
+
+bool AnyFillerShown(const EntityBaseModel& car) {
+    for (const auto& ref : car.GetEntityComponent<EEngineSystemComponent>()->Engines) {
+        if (ref->GetGameObject().ActiveSelf()) return true;
+    }
+    return false;
+}
 
 // The engine station as the hub makes it, in the real game from a fresh install (seed 7: the passenger car with its
 // body, windshield and engine broken), played by finger.
@@ -39,32 +72,6 @@ protected:
         GameObject* hand = driver.Find(Station()->GetGameObject().Path() + "/EngineTutor/TutorKit/Hand");
         return hand && hand->ActiveInHierarchy();
     }
-    // The car's engine parts show their repaired look.
-    bool EngineLooksRepaired() const {
-        for (const EChangeDefaultItem& item :
-             Car().GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems) {
-            if (std::find(item.TypeSelectModule.begin(), item.TypeSelectModule.end(), ModuleType::EngineModule) ==
-                item.TypeSelectModule.end())
-                continue;
-            if (item.IsUsedParticle ? item.ParticleEffects->GetGameObject().ActiveSelf()
-                                    : item.ItemSprite->Sprite() != item.DefaultSprite)
-                return false;
-        }
-        return true;
-    }
-    bool AnyGearShown() const {
-        for (Transform* t : Car().GetEntityComponent<EEngineGearsSystemComponent>()->GetGearTransform()) {
-            if (t->GetGameObject().ActiveSelf()) return true;
-        }
-        return false;
-    }
-    bool AnyFillerShown() const {
-        for (const auto& ref : Car().GetEntityComponent<EEngineSystemComponent>()->Engines) {
-            if (ref->GetGameObject().ActiveSelf()) return true;
-        }
-        return false;
-    }
-
     void CheckIdleHint(bool heard);
 
     int handBacks = 0;
@@ -79,7 +86,7 @@ private:
 TEST_F(EngineStation, FromTheHubThroughItsStepsAndBack) {
     AbstractModuleModel& station = Start();
     EXPECT_EQ(station.StepCount(), 5);
-    EXPECT_FALSE(EngineLooksRepaired());
+    EXPECT_FALSE(EngineLooksRepaired(Car()));
     std::vector<TutorEngineType> stages;
     testing_support::EngineStationPlay play(driver, station);
     std::string why;
@@ -100,15 +107,15 @@ TEST_F(EngineStation, FromTheHubThroughItsStepsAndBack) {
     // The engine runs, then step 5 shows the fillers behind the loading screen.
     ASSERT_TRUE(StepUntil([&] { return station.CurrentStep() == 4; }, 6));
     EXPECT_TRUE(CurtainShown());
-    EXPECT_TRUE(AnyFillerShown());
+    EXPECT_TRUE(AnyFillerShown(Car()));
     EXPECT_EQ(handBacks, 0);
     ASSERT_TRUE(StepUntil([&] { return handBacks == 1; }, 2)) << "1.5 s later the lift ends the step";
     Step();
     EXPECT_EQ(Station(), nullptr) << "removed";
     EXPECT_EQ(Current(), &Scanning());
-    EXPECT_TRUE(EngineLooksRepaired());
-    EXPECT_FALSE(AnyGearShown());
-    EXPECT_FALSE(AnyFillerShown());
+    EXPECT_TRUE(EngineLooksRepaired(Car()));
+    EXPECT_FALSE(AnyGearShown(Car()));
+    EXPECT_FALSE(AnyFillerShown(Car()));
     WaitForIcons();
     EXPECT_EQ(handBacks, 1);
     for (const char* flag : {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine"})
@@ -166,6 +173,60 @@ TEST_F(EngineStation, LeftMidStationLeavesNothingRunning) {
     StepSeconds(3);
     EXPECT_FALSE(log.Contains("Exception in"));
     EXPECT_EQ(driver.Find("GameScene/ModuleSystem/EntityConteiner/EngineModuleDynamic", true), nullptr);
+}
+
+// Stands the fixed-route engine station between the visit's arrival and its win, as a stage list naming it does,
+// in the real game scene.
+class EngineFixedRoute : public testing_support::HeadlessEngine {
+protected:
+    EngineFixedRoute() {
+        RegisterGame(Engine());
+        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            BuildVisitStages(e, testing_support::ModulesWithoutStages(s),
+                             {"ClientArrivalModule", "EngineModule", "WinModule", "ClientDepartureModule"});
+        });
+        Engine().Scenes().LoadScene(GameSceneIndex);
+        Step();
+        StepSeconds(2);
+    }
+    ModuleSystem& Modules() const { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
+    AbstractModuleModel& Station() const {
+        return *driver.Find("GameScene/ModuleSystem/Stages/EngineModule", true)->GetComponent<AbstractModuleModel>();
+    }
+    EntityBaseModel* Car() const { return dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
+    AbstractModuleModel* Current() const {
+        const auto& list = Modules().GetListModule();
+        int at = Modules().GetCurrentModuleIndex();
+        return at >= 0 && at < static_cast<int>(list.size()) ? list[at].Get() : nullptr;
+    }
+
+    // One visit's engine stage: reached, played through, and handed over to the win.
+    void PlayOneVisit() {
+        ASSERT_TRUE(StepUntil([&] { return Current() == &Station() && Station().IsInitialize; }, 40));
+        EXPECT_EQ(Station().StepCount(), 4);
+        EXPECT_EQ(Station().ComponentProvider->GetModuleComponent<EngineTutorComponent>(), nullptr);
+        testing_support::EngineStationPlay play(driver, Station());
+        std::string why;
+        bool looked = EngineLooksRepaired(*Car());
+        ASSERT_TRUE(play.PlayTheSteps(why)) << why;
+        EntityBaseModel* car = Car();
+        ASSERT_TRUE(StepUntil([&] { return Current() != &Station(); }, 8)) << "the win follows";
+        EXPECT_FALSE(AnyGearShown(*car));
+        EXPECT_EQ(EngineLooksRepaired(*car), looked) << "this form leaves the engine's look alone";
+    }
+
+    engine::GameDriver driver{Engine()};
+};
+
+// Two visits in a row: each reaches the engine stage, plays its four steps without a tutorial or lift, hides the
+// gears and hands over to the win; the second finds its bottles back on the row.
+TEST_F(EngineFixedRoute, TwoVisitsInARow) {
+    ASSERT_TRUE(driver.TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    PlayOneVisit();
+    ASSERT_TRUE(StepUntil([&] { return !Station().IsInitialize; }, 30)) << "the visit ends";
+    PlayOneVisit();
+    EXPECT_FALSE(log.Contains("Exception in"));
 }
 
 }  // namespace

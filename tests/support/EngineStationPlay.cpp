@@ -72,6 +72,12 @@ bool EngineStationPlay::GearsIntoTheChest(std::string& why) {
         return false;
     }
     engine::Transform* chest = step->GetTransform().Find("ScrapChest");
+    engine::Transform* work = step->GetTransform().Find("ChestWork");
+    if (!chest || !work ||
+        !_driver.WaitFor([&] { return Vec3::Distance(chest->Position(), work->Position()) < 1e-3f; }, 5)) {
+        why = "the gear chest never came";
+        return false;
+    }
     for (const auto& ref : gears->BrokenList) {
         EGearComponent* gear = ref.Get();
         if (!gear || !chest || !_driver.WaitFor([&] { return gear->IsDraggable; }, 5)) {

@@ -33,7 +33,7 @@ void EngineStationModule::Initialized(AbstractEntityModel* model, AbstarctSystem
     System = system;
     engine::Input::SetMultiTouch(false);
     _groups = &CarPart<ESelectParentElementComponent>(*this);
-    if (_form == EngineStationForm::OnDemand && model) model->GetTransform().SetPosition(CarAt);
+    PlaceAroundCar();
     Required(ComponentProvider, "component registry").Initialize();
     FetchComponents();
     BuildSteps();
@@ -44,6 +44,18 @@ void EngineStationModule::Initialized(AbstractEntityModel* model, AbstarctSystem
     }
     StartModule();
     if (_form == EngineStationForm::OnDemand) StageAudio(*this).SmoothlyFadeLoop(kLoopFade);
+}
+
+// The steps are laid out around the car's root: the on-demand form stands the car at CarAt (the hub leaves it up on
+// its lift), a fixed-route form takes the car where it stands and moves itself there.
+void EngineStationModule::PlaceAroundCar() {
+    AbstractEntityModel* car = Model.Get();
+    if (!car) return;
+    if (_form == EngineStationForm::OnDemand) {
+        car->GetTransform().SetPosition(CarAt);
+    } else {
+        GetTransform().SetPosition(car->GetTransform().Position());
+    }
 }
 
 void EngineStationModule::FetchComponents() {

@@ -52,6 +52,7 @@ protected:
     static ModuleSystem& Modules(const AbstractModuleModel& station);
 
 private:
+    void PlaceAroundCar();
     void FetchComponents();
     void BuildSteps();
     void AddStep(TutorEngineType stage, void (EngineStationModule::*start)());
