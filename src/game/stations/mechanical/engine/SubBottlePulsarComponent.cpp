@@ -1,9 +1,9 @@
 #include "game/stations/mechanical/engine/SubBottlePulsarComponent.h"
 
 #include "engine/Services/Random.h"
-#include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/stations/mechanical/engine/SubBottleDraggableComponent.h"
+#include "game/stations/mechanical/kit/PulseSwell.h"
 #include "game/stations/tools/PartContext.h"
 
 namespace game {
@@ -52,17 +52,8 @@ void SubBottlePulsarComponent::AnimationBottle() {
     if (!bottle) return;
     size_t k = static_cast<size_t>(_count);
     engine::Vec3 s = k < _startSize.size() ? _startSize[k] : bottle->GetTransform().LocalScale();
-    engine::Vec3 up{s.x * _size.x, s.y * _size.y, 1};
-    engine::Transform& t = bottle->GetTransform();
     _sizeSequence.Kill();
-    _sizeSequence = engine::Sequence::Create(*this)
-                        .AppendInterval(1.5f)
-                        .Append(engine::Tween::Scale(*this, t, up, 0.2f))
-                        .Append(engine::Tween::Scale(*this, t, s, 0.2f))
-                        .Append(engine::Tween::Scale(*this, t, up, 0.2f))
-                        .Append(engine::Tween::Scale(*this, t, s, 0.2f))
-                        .SetEase(engine::Ease::InOutSine)
-                        .OnComplete([this] { AnimationBottle(); });
+    _sizeSequence = PulseSwell(*this, bottle->GetTransform(), s, _size).OnComplete([this] { AnimationBottle(); });
 }
 
 void SubBottlePulsarComponent::DisableAnimation() {
