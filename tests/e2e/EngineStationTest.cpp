@@ -11,6 +11,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
+#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 #include "game/stations/mechanical/engine/EEngineGearsSystemComponent.h"
 #include "game/stations/mechanical/engine/EEngineSystemComponent.h"
 #include "game/stations/mechanical/engine/EngineTutorComponent.h"
@@ -205,6 +206,7 @@ protected:
     void PlayOneVisit() {
         ASSERT_TRUE(StepUntil([&] { return Current() == &Station() && Station().IsInitialize; }, 40));
         EXPECT_EQ(Station().StepCount(), 4);
+        EXPECT_FALSE(TimerFacade::Instance()->TimerCanBlockGame()) << "the station forbids the timer's block";
         EXPECT_EQ(Station().ComponentProvider->GetModuleComponent<EngineTutorComponent>(), nullptr);
         testing_support::EngineStationPlay play(driver, Station());
         std::string why;
