@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -16,11 +18,16 @@
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceComponent.h"
+#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
+#include "game/stations/bodywork/paint/PaintModuleDynamic.h"
 #include "game/stations/bodywork/paint/PaintSelectColorComponent.h"
 #include "game/stations/bodywork/paint/PaintVisualStateComponent.h"
-#include "game/visit/VisitStages.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
+#include "support/HubVisit.h"
 #include "support/StageList.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace game;
@@ -41,12 +48,9 @@ public:
 // visit's real stages; the on-demand one is added as the hub adds it.
 class PaintByFinger : public testing_support::HeadlessEngine {
 protected:
-    void BuildVisit(std::vector<std::string> stages) {
-        RegisterGame(Engine());
-        Engine().Scenes().Register(GameSceneIndex, "Game", [stages](engine::Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            BuildVisitStages(e, testing_support::ModulesWithoutStages(s), stages);
-        });
+    // The game as `--stages` starts it.
+    void BuildVisit(const std::vector<std::string>& stages) {
+        RegisterGame(Engine(), stages);
         Start("GameScene/ModuleSystem/Stages/PaintModule");
     }
     void BuildOnDemand() {
@@ -68,7 +72,17 @@ protected:
     }
 
     ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
-    AbstractModuleModel& Station() const { return *driver->Find(station)->GetComponent<AbstractModuleModel>(); }
+    // The stage at the module system's cursor, or null.
+    AbstractModuleModel* Current() const {
+        const auto& list = Modules().GetListModule();
+        size_t at = static_cast<size_t>(Modules().GetCurrentModuleIndex());
+        return at < list.size() ? list[at].Get() : nullptr;
+    }
+    AbstractModuleModel* Stage(const std::string& name) const {
+        GameObject* stage = driver->Find("GameScene/ModuleSystem/Stages/" + name, true);
+        return stage ? stage->GetComponent<AbstractModuleModel>() : nullptr;
+    }
+    AbstractModuleModel& Station() const { return *driver->Find(station, true)->GetComponent<AbstractModuleModel>(); }
     EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     std::string Can() const { return station + "/SprayCan/Can"; }
     bool CanWaits() const {
@@ -108,7 +122,7 @@ protected:
     // A colour tapped during the drive-in (once the curtain between stages has opened); the lower body sprayed,
     // then all of it until the can leaves.
     void PaintTheCar(const std::string& shot) {
-        ASSERT_TRUE(driver->WaitFor([&] { return driver->Find(station) && Station().CurrentStep() == 1; }, 30));
+        ASSERT_TRUE(driver->WaitFor([&] { return Current() == &Station() && Station().CurrentStep() == 1; }, 40));
         StepSeconds(1.5);
         ASSERT_TRUE(driver->TapObject(station + "/Palette/Panel/Button2"));
         ASSERT_TRUE(driver->WaitFor([&] { return CanWaits(); }, 6));
@@ -130,18 +144,24 @@ protected:
     std::unique_ptr<GameDriver> driver;
 };
 
-// The fixed route between the visit's arrival and its win: the car drives in, takes the tapped colour, is
-// sprayed and drives out, and the win follows; the first-time line's flag is stored.
-TEST_F(PaintByFinger, BetweenTheArrivalAndTheWin) {
+// The fixed route between the arrival and the win, on two visits in a row: each time the car drives in, takes
+// the tapped colour, is sprayed and drives out, and the win follows; the first-time line's flag is stored.
+TEST_F(PaintByFinger, BetweenTheArrivalAndTheWinOnTwoVisits) {
     BuildVisit({"ClientArrivalModule", "PaintModule", "WinModule", "ClientDepartureModule"});
     ASSERT_TRUE(driver->TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
-    PaintTheCar("paint-visit");
-    EntityColorType chosen =
-        (*Car().GetEntityComponent<EColorSelectorComponent>()->PaintSelectColorSettings)[2].ColorType;
-    EXPECT_EQ(Car().GetEntityComponent<ESetterEntityComponent>()->ColorType, chosen);
-    ASSERT_TRUE(driver->WaitFor([&] { return driver->Find("GameScene/ModuleSystem/Stages/WinModule"); }, 8));
-    EXPECT_NEAR(Car().GetTransform().Position().x, 25, 1e-3);
-    EXPECT_EQ(PlayerPrefs::GetInt("PaintVoice"), 1);
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        PaintTheCar("paint-visit-" + std::to_string(visit));
+        EntityColorType chosen =
+            (*Car().GetEntityComponent<EColorSelectorComponent>()->PaintSelectColorSettings)[2].ColorType;
+        EXPECT_EQ(Car().GetEntityComponent<ESetterEntityComponent>()->ColorType, chosen);
+        ASSERT_TRUE(driver->WaitFor([&] { return Current() == Stage("WinModule"); }, 8));
+        EXPECT_NEAR(Car().GetTransform().Position().x, 25, 1e-3);
+        EXPECT_EQ(PlayerPrefs::GetInt("PaintVoice"), 1);
+        // The cat offers its paw within 3.3 s of the win; the next client then arrives.
+        StepSeconds(3.5);
+        ASSERT_TRUE(driver->TapObject("GameScene/ModuleSystem/Stages/WinModule/Cat/TapZone"));
+    }
     EXPECT_FALSE(log.Contains("Exception in"));
 }
 
@@ -161,6 +181,79 @@ TEST_F(PaintByFinger, OnDemandPlayedByFinger) {
     StepSeconds(0.5);
     EXPECT_EQ(handBacks, 1);
     EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+// The committed script plays the station from the station choice: the paint icon, a colour during the drive-in,
+// the can zig-zagged over the body until it leaves; the painted car comes back to the choice, whose next icon
+// takes a tap.
+TEST(PaintStationScript, TheStationChoiceHandsTheCarToThePaintStationAndBack) {
+    std::filesystem::create_directories("build");  // where the script's screenshots go
+    for (const char* shot : {"build/paint-station-mid-spray.png", "build/paint-station-painted.png"}) {
+        std::filesystem::remove(shot);
+    }
+    testing_support::TempDir dir;
+    testing_support::GameRun run =
+        testing_support::RunGameScript("paint-station.script", dir / "data", {"--seed", "68"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    size_t paint = run.errors.find("Module select PaintModule");
+    ASSERT_NE(paint, std::string::npos);
+    EXPECT_NE(run.errors.find("Module select RemoveModule", paint), std::string::npos) << "handed back to the choice";
+    EXPECT_EQ(run.errors.find("Exception in"), std::string::npos) << run.errors;
+    nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
+    EXPECT_EQ(prefs["int"]["PaintVoice"], 1);
+    EXPECT_TRUE(std::filesystem::exists("build/paint-station-mid-spray.png"));
+    EXPECT_TRUE(std::filesystem::exists("build/paint-station-painted.png"));
+}
+
+// The station as the station choice starts it, for a visit left in the middle of painting.
+class PaintFromTheChoice : public testing_support::HubVisit {
+protected:
+    static constexpr const char* kStation = "GameScene/ModuleSystem/EntityConteiner/PaintModuleDynamic";
+    static constexpr const char* kBack = "GameScene/Windows/Canvas/GameControls/BackButton";
+
+    SubPaintToolComponent* Can() const {
+        GameObject* can = driver.Find(std::string(kStation) + "/SprayCan/Can");
+        return can ? can->GetComponent<SubPaintToolComponent>() : nullptr;
+    }
+    bool LoopPlaying() const {
+        auto& audio = *driver.Find("GameScene/AudioSystem")->GetComponent<AudioSystemProvider>();
+        for (const auto& ref : audio._componentSourceList) {
+            if (ref.Get() && ref->Type() == AudioSourceType::Loop) return ref->Source()->IsPlaying();
+        }
+        return false;
+    }
+};
+
+// The back button pressed while the can sprays: the visit ends with the station cleared and gone (no mask, no
+// loop sound), and the next client arrives and is scanned.
+TEST_F(PaintFromTheChoice, AVisitLeftWhileTheCanSpraysLeavesNothingRunning) {
+    PlayToStation(SeedFor(ModuleType::PaintModule), ModuleType::PaintModule);
+    ASSERT_TRUE(driver.WaitFor([&] { return Can() && !Can()->IsUsed; }, 8));
+    Vec3 car = Car().GetTransform().Position();
+    driver.PointerDownWorld(0, Can()->GetTransform().Position());
+    driver.Step();
+    for (float dx : {-1.0f, 1.0f, -1.0f}) {
+        driver.PointerMoveWorld(0, car + Vec3{dx, 1.3f, 0});
+        driver.Wait(0.3);
+    }
+    ASSERT_FALSE(driver.FindAll("SplashMask").empty());
+    ASSERT_TRUE(LoopPlaying());
+    // One finger at a time: the can's finger lets go for the back button.
+    driver.PointerUpWorld(0, car + Vec3{-1, 1.3f, 0});
+    driver.Step();
+    // The back button asks for a second tap within 1.5 s.
+    ASSERT_TRUE(driver.TapObject(kBack));
+    driver.Wait(0.6);
+    ASSERT_TRUE(driver.TapObject(kBack));
+    ASSERT_TRUE(driver.WaitFor([&] { return !Modules().Model.Get(); }, 6));
+    EXPECT_EQ(Modules().GetModule<PaintModuleDynamic>(), nullptr);
+    driver.Step();
+    EXPECT_TRUE(driver.FindAll("SplashMask", true).empty());
+    EXPECT_FALSE(LoopPlaying());
+    ASSERT_TRUE(driver.WaitFor([&] { return Modules().Model.Get() != nullptr; }, 8));
+    ASSERT_TRUE(driver.WaitFor([&] { return Current() == &Scanning() && Scanning().IsInitialize; }, 30));
+    EXPECT_FALSE(log.Contains("Exception"));
+    for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace

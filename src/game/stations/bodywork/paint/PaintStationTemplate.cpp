@@ -9,6 +9,7 @@
 #include "game/stations/bodywork/paint/PaintModuleDynamic.h"
 #include "game/stations/tools/ToolBuilding.h"
 #include "game/visit/StageTemplate.h"
+#include "game/visit/VisitStages.h"
 
 namespace game {
 
@@ -66,8 +67,10 @@ engine::GameObject& BuildPaintModuleDynamic(engine::Engine& engine) {
     return BuildPaintStation<PaintModuleDynamic>(engine, "PaintModuleDynamic");
 }
 
+// The fixed-route form is a stage a stage list (--stages) may name.
 void RegisterPaintStationTemplates() {
-    for (const auto& [name, builder] : kTemplates) engine::Templates::Register(name, builder);
+    RegisterStageTemplate("PaintModule", &BuildPaintModule);
+    engine::Templates::Register("PaintModuleDynamic", &BuildPaintModuleDynamic);
 }
 
 const std::vector<std::string>& PaintStationTemplates() {
