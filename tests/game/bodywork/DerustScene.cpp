@@ -53,7 +53,9 @@ void DerustScene::MoveDisc(engine::Vec3 to, int frames) {
     for (int i = 1; i <= frames; ++i) {
         _disc = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
         driver->PointerMoveWorld(0, _disc);
+        bool locked = GrinderPart().IsUsed;
         Step();
+        if (!locked && GrinderPart().IsUsed) _lockedAt = Now();
     }
 }
 
@@ -70,7 +72,7 @@ int DerustScene::GrindStains(int most) {
         SubRustPointComponent* stain = ref.Get();
         if (!stain || stain->IsUsed) continue;
         MoveDisc(stain->GetTransform().Position());
-        Step();
+        MoveDisc(stain->GetTransform().Position(), 1);
         ++visited;
     }
     return visited;

@@ -41,9 +41,12 @@ protected:
     int GrindStains(int most = 1 << 20);
     // This run's stains cleaned.
     int StainsCleaned() const;
+    // The game time of the frame in which the grinder, held, was locked by its completion.
+    double LockedAt() const { return _lockedAt; }
 
 private:
     engine::Vec3 _disc;
+    double _lockedAt = -1;
     engine::WeakRef<game::AbstractModuleModel> _made;
 };
 
