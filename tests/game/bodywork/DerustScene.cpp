@@ -42,7 +42,11 @@ void DerustScene::WaitForGrinder() {
 }
 
 void DerustScene::GrabGrinder() {
-    _disc = GrinderPart().GetTransform().Position();
+    Hold(GrinderPart().GetTransform());
+}
+
+void DerustScene::Hold(engine::Transform& tool) {
+    _disc = tool.Position();
     driver->PointerDownWorld(0, _disc);
     Step();
     MoveDisc(_disc + engine::Vec3{0.01f, 0, 0}, 25);
@@ -76,6 +80,31 @@ int DerustScene::GrindStains(int most) {
         ++visited;
     }
     return visited;
+}
+
+int DerustScene::SprayAll() {
+    int visited = 0;
+    auto& layer = Part<PaintVisualStateComponent>();
+    auto& can = *Part<PaintToolComponent>().PaintTool();
+    std::vector<engine::WeakRef<SubPaintProgressPointComponent>> points = layer.Points();
+    for (const auto& ref : points) {
+        if (can.IsUsed) break;
+        SubPaintProgressPointComponent* point = ref.Get();
+        if (!point || !point->_collider->Enabled()) continue;
+        MoveDisc(FingerFor(point->GetTransform().Position()));
+        MoveDisc(FingerFor(point->GetTransform().Position()), 1);
+        ++visited;
+    }
+    return visited;
+}
+
+int64_t DerustScene::StepUntilStepIs(int step, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += 0.02) {
+        int64_t frame = Frame();
+        Step();
+        if (Grinding().CurrentStep() == step) return frame;
+    }
+    return -1;
 }
 
 int DerustScene::StainsCleaned() const {

@@ -34,11 +34,18 @@ protected:
     void WaitForGrinder();
     // The finger on the grinder; then the grinder's slide onto the finger is given time to end.
     void GrabGrinder();
+    // The same with any tool's transform.
+    void Hold(engine::Transform& tool);
     void MoveDisc(engine::Vec3 to, int frames = 2);
     void LetGo();
     // With the grinder held: the disc is led over each rusty stain of this run in turn, until the grinder is done or
     // `most` stains are visited. Returns the stains visited.
     int GrindStains(int most = 1 << 20);
+    // With the spray can held: the nozzle is led over each of the paint layer's points in turn, until the can is
+    // done. Returns the points visited.
+    int SprayAll();
+    // Steps frame by frame until the station's step is `step`; gives the frame in which it was reached, or -1.
+    int64_t StepUntilStepIs(int step, double maxSeconds = 10);
     // This run's stains cleaned.
     int StainsCleaned() const;
     // The game time of the frame in which the grinder, held, was locked by its completion.
