@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "BodyworkChecks.h"
+#include "DerustChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -198,6 +199,7 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
     }
     engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
+    for (std::string& problem : CheckDerustStations(_engine, bodywork, holder)) problems.push_back(std::move(problem));
     CheckBuilt(bodywork);
     for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
     for (std::string& problem : problems) Problem(std::move(problem));
