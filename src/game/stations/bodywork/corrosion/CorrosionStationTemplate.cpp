@@ -1,7 +1,5 @@
 #include "game/stations/bodywork/corrosion/CorrosionStationTemplate.h"
 
-#include <utility>
-
 #include "engine/Core/Engine.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Render/SpriteCatalog.h"
@@ -88,11 +86,6 @@ engine::GameObject& BuildCorrosionStation(engine::Engine& engine, const char* na
     return station.GetGameObject();
 }
 
-const std::pair<const char*, engine::GameObject& (*)(engine::Engine&)> kTemplates[] = {
-    {"EliminationCorrosionModule", &BuildEliminationCorrosionModule},
-    {"EliminationCorrosionModuleDynamic", &BuildEliminationCorrosionModuleDynamic},
-};
-
 }  // namespace
 
 engine::GameObject& BuildEliminationCorrosionModule(engine::Engine& engine) {
@@ -110,11 +103,7 @@ void RegisterCorrosionStationTemplates() {
 }
 
 const std::vector<std::string>& CorrosionStationTemplates() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const auto& row : kTemplates) list.emplace_back(row.first);
-        return list;
-    }();
+    static const std::vector<std::string> names = {"EliminationCorrosionModule", "EliminationCorrosionModuleDynamic"};
     return names;
 }
 

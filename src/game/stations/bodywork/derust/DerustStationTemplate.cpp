@@ -1,7 +1,5 @@
 #include "game/stations/bodywork/derust/DerustStationTemplate.h"
 
-#include <utility>
-
 #include "engine/Core/Engine.h"
 #include "engine/Core/SceneManager.h"
 #include "engine/Physics/CircleCollider2D.h"
@@ -56,11 +54,6 @@ engine::GameObject& BuildDerustStation(engine::Engine& engine, const char* name,
     BuildDerustWin(engine, station, root);
     return station.GetGameObject();
 }
-
-const std::pair<const char*, engine::GameObject& (*)(engine::Engine&)> kTemplates[] = {
-    {"DerustModule", &BuildDerustModule},
-    {"DerustModuleDynamic", &BuildDerustModuleDynamic},
-};
 
 }  // namespace
 
@@ -119,11 +112,7 @@ void RegisterDerustStationTemplates() {
 }
 
 const std::vector<std::string>& DerustStationTemplates() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const auto& row : kTemplates) list.emplace_back(row.first);
-        return list;
-    }();
+    static const std::vector<std::string> names = {"DerustModule", "DerustModuleDynamic"};
     return names;
 }
 

@@ -1,16 +1,15 @@
 #include <memory>
 
 #include "engine/Core/Engine.h"
-#include "engine/Core/SplinePath.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/CircleCollider2D.h"
 #include "engine/Render/Animator.h"
 #include "engine/Render/AnimatorController.h"
 #include "engine/Render/SpriteCatalog.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/SkeletonRig.h"
 #include "game/stations/bodywork/derust/DerustStationLayout.h"
 #include "game/stations/bodywork/derust/DerustStationTemplate.h"
 #include "game/stations/bodywork/derust/DerustToolComponent.h"
+#include "game/stations/bodywork/kit/RevealToolBuilding.h"
 #include "game/stations/tools/ToolBuilding.h"
 #include "game/visit/StageTemplate.h"
 
@@ -89,36 +88,12 @@ void BuildHint(engine::Engine& engine, engine::Transform& parent, SubModuleProvi
     engine::GameObject& holder = B::Object(engine, "Hint", parent);
     auto& hint = B::Part<SubDerustToolHintComponent>(holder, parts, false);
     DerustTools::TutorHintAnimationInfo& info = hint._animationInfo;
-    engine::Transform& start =
-        B::Object(engine, "HintStart", holder.GetTransform(), Layout::GrinderPlace).GetTransform();
-    engine::Transform& end = B::Object(engine, "HintEnd", holder.GetTransform(), {4.2f, 0.2f, 0}).GetTransform();
-    end.SetLocalEulerAngles({0, 0, 12});
-    end.SetLocalScale({0.9f, 0.9f, 1});
-    auto& path = B::Object(engine, "HintPath", holder.GetTransform()).AddComponent<engine::SplinePath>();
-    path.Points = {Layout::GrinderPlace, {0.8f, 0.1f, 0}, {2.5f, -0.2f, 0}, {4.2f, 0.2f, 0}};
-    engine::GameObject& body = B::Object(engine, "Body", holder.GetTransform(), {}, false);
+    engine::GameObject& body = RevealToolBuilding::HintPass(
+        engine, holder.GetTransform(), info, Layout::GrinderPlace,
+        {Layout::GrinderPlace, {0.8f, 0.1f, 0}, {2.5f, -0.2f, 0}, {4.2f, 0.2f, 0}}, Layout::PawOrder);
     engine::GameObject& ghost = B::Object(engine, "GhostGrinder", body.GetTransform(), Layout::GrinderPlace);
     B::Picture(engine, ghost, "derust_grinder", Layout::PawOrder - 1).SetColor(engine::Color{1, 1, 1, 0.6f});
-    SkeletonRig paw = BuildSkeletonRig(engine, "Paw", &body.GetTransform(), "Hand_Cat", SkeletonSpace::World);
-    paw.World->SetSortingOrder(Layout::PawOrder);
-    info.Delay = 3;
-    info.Duration = 2.5f;
-    info.PathSpline = &path;
-    info.FingerTransform = &paw.Object->GetTransform();
-    info.StartTransform = &start;
-    info.EndTransform = &end;
     info.DerustToolCopyTransform = &ghost.GetTransform();
-    info.FingerSkeletonAnimation = paw.Launcher;
-    info.Body = &body;
-}
-
-engine::ParticleSystem& BuildHighlight(engine::Engine& engine, engine::Transform& parent) {
-    engine::ParticleSystem& sparkle =
-        B::Particles(engine, parent, "Highlight", engine::Color{1, 0.95f, 0.6f, 1}, false);
-    sparkle.StartSize = 0.2f;
-    sparkle.Radius = 0.5f;
-    sparkle.ShapeType = engine::ParticleShapeType::Circle;
-    return sparkle;
 }
 
 }  // namespace
@@ -131,7 +106,7 @@ DerustToolComponent& BuildGrinder(engine::Engine& engine, AbstractModuleModel& s
     B::Part<SubDerustToolPulsatorComponent>(holder, parts, false);
     BuildHint(engine, holder.GetTransform(), parts);
     component._maskPrefab = &BuildGrindMask;
-    component._highlightParticle = &BuildHighlight(engine, holder.GetTransform());
+    component._highlightParticle = &RevealToolBuilding::Highlight(engine, holder.GetTransform());
     component._toolAppearPosition =
         &B::Object(engine, "GrinderPlace", holder.GetTransform(), Layout::GrinderPlace).GetTransform();
     component._toolHidePosition =
