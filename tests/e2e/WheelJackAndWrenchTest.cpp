@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,6 @@ using namespace game;
 
 namespace {
 
-std::filesystem::path Shot(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(GARAGE_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 class WheelJackAndWrench : public testing_support::WheelStationScene {};
 
 TEST_F(WheelJackAndWrench, TheChildJacksTheRealCarUpAndUnscrewsEveryBolt) {
@@ -45,7 +38,7 @@ TEST_F(WheelJackAndWrench, TheChildJacksTheRealCarUpAndUnscrewsEveryBolt) {
     std::vector<float> rises;
     for (int tap = 0; tap < 3; ++tap) {
         Step(80);  // the first rise, then the arm at rest
-        if (tap == 1) engine::sdl::RenderToPng(Engine(), Shot("wheel-jack-pumping.png").string());
+        if (tap == 1) engine::sdl::RenderToPng(Engine(), ScreenshotPath("wheel-jack-pumping.png"));
         float plate = jack->Jack.Plate->GetTransform().Position().y;
         TapPump();
         Step(40);
@@ -73,13 +66,13 @@ TEST_F(WheelJackAndWrench, TheChildJacksTheRealCarUpAndUnscrewsEveryBolt) {
         [&] { return wrench->Wrench.IsActiveAndEnabled() && wrench->Step.BoltsDone() == 0 && wrench->Wrench.OffTutor; },
         4));
     Step(20);
-    engine::sdl::RenderToPng(Engine(), Shot("wheel-wrench-on-bolt.png").string());
+    engine::sdl::RenderToPng(Engine(), ScreenshotPath("wheel-wrench-on-bolt.png"));
     for (int bolt = 0; bolt < 4; ++bolt) {
         TurnWrench();
         if (bolt == 0) {
             ASSERT_TRUE(StepUntil([&] { return wrench->Bolts.Count() == 1; }, 2));
             Step(12);
-            engine::sdl::RenderToPng(Engine(), Shot("wheel-bolt-flew.png").string());
+            engine::sdl::RenderToPng(Engine(), ScreenshotPath("wheel-bolt-flew.png"));
         }
         ASSERT_TRUE(StepUntil([&] { return wrench->Step.BoltsDone() == bolt + 1; }, 3)) << "bolt " << bolt;
         Step(60);  // the group turns the next bolt to the wrench

@@ -2,18 +2,10 @@
 
 #include <cmath>
 
-#include "engine/Audio/Audio.h"
-#include "engine/Audio/HeadlessAudioBackend.h"
-#include "engine/Core/SceneManager.h"
-#include "engine/Services/PlayerPrefs.h"
-#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectChangeItem.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
-#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
-#include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 #include "game/stations/mechanical/wheel/DimmerBuilder.h"
 #include "game/stations/mechanical/wheel/InstallationJackComponent.h"
 #include "game/stations/mechanical/wheel/RemovableWheelComponent.h"
@@ -71,21 +63,10 @@ void WheelTestModule::ClearModule() {
 }
 
 void WheelStationScene::Build(const WheelSceneOptions& options) {
-    engine::Audio::Of(Engine()).Clips().SetAssetRoot(GARAGE_SOURCE_ASSETS);
-    RegisterGame(Engine());
-    Engine().Scenes().Register(GameSceneIndex, "Game", [this, options](engine::Engine& e, engine::Scene& scene) {
-        BuildGameScene(e, scene);
-        engine::GameObject* root = nullptr;
-        for (engine::GameObject* r : scene.Roots()) {
-            if (r->Name() == "GameScene") root = r;
-        }
-        auto* modules = root->GetTransform().Find("ModuleSystem")->GetGameObject().GetComponent<ModuleSystem>();
-        engine::GameObject& object = e.CreateGameObject("WheelTest", &modules->GetTransform());
-        auto& module = object.AddComponent<WheelTestModule>();
-        module.Type = ModuleType::RemoveModule;
-        auto& provider = object.AddComponent<ModuleComponentProvider>();
-        provider._module = &module;
-        module.ComponentProvider = &provider;
+    BuildScene([this, options](engine::Engine& e, engine::Transform& modules) -> AbstractModuleModel& {
+        auto& module = NewStage<WheelTestModule>(e, "WheelTest", modules, ModuleType::RemoveModule);
+        engine::GameObject& object = module.GetGameObject();
+        ModuleComponentProvider& provider = *module.ComponentProvider.Get();
         engine::SpriteRenderer& backdrop = BuildDimmerBackdrop(e, object.GetTransform());
         if (options.WithJack) {
             jack.emplace(BuildJackStep(e, object.GetTransform(), backdrop, options.Jack));
@@ -98,58 +79,9 @@ void WheelStationScene::Build(const WheelSceneOptions& options) {
             provider.Components.emplace_back(&wrench->Step);
             module.Wrench = &wrench->Step;
         }
-        object.SetActive(false);
-        // The test stage stands in for the visit's stages: the visit starts on it.
-        modules->_allModulesList.clear();
-        modules->_allModulesList.emplace_back(&module);
         _module = &module;
-        _audio = dynamic_cast<AudioSystemProvider*>(
-            root->GetComponent<GamePlaySystemProvider>()->_systemsList.front().Get());
+        return module;
     });
-    Engine().Scenes().LoadScene(GameSceneIndex);
-    Step();
-    StepSeconds(2);  // the opening curtain rises off the main menu
-    driver = std::make_unique<engine::GameDriver>(Engine());
-}
-
-void WheelStationScene::StartVisit(EntitySelectType type) {
-    driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>()->StartGame(static_cast<int>(type));
-}
-
-EntityBaseModel& WheelStationScene::Car() const {
-    return *dynamic_cast<EntityBaseModel*>(Module().Model.Get());
-}
-
-AudioSystemProvider& WheelStationScene::Audio() const {
-    return *_audio.Get();
-}
-
-int WheelStationScene::FramesUntil(const std::function<bool()>& done, double maxSeconds) {
-    double limit = Now() + maxSeconds;
-    int frames = 0;
-    while (!done()) {
-        if (Now() >= limit) return -1;
-        Step();
-        ++frames;
-    }
-    return frames;
-}
-
-void WheelStationScene::Heard(const char* flag) {
-    engine::PlayerPrefs::SetInt(flag, 1);
-}
-
-std::vector<std::string> WheelStationScene::VoiceClips() const {
-    std::vector<std::string> clips;
-    for (const auto& ref : Audio()._componentSourceList) {
-        if (!ref.Get() || ref->Type() != AudioSourceType::Voice) continue;
-        for (const engine::AudioOperation& op : engine::Audio::Of(*engine).Headless()->Operations(*ref->Source())) {
-            if (op.kind == engine::AudioOperationKind::Play || op.kind == engine::AudioOperationKind::PlayOneShot) {
-                clips.push_back(op.clip);
-            }
-        }
-    }
-    return clips;
 }
 
 bool WheelStationScene::DragJackUnderCar() {

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "engine/Driver/GameDriver.h"
-#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
-#include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
-#include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/stations/mechanical/wheel/InstallationJackComponent.h"
 #include "game/stations/mechanical/wheel/JackStepBuilder.h"
 #include "game/stations/mechanical/wheel/RemovableWheelComponent.h"
@@ -25,7 +17,7 @@
 #include "game/stations/mechanical/wheel/SubTapToPumpJackComponent.h"
 #include "game/stations/mechanical/wheel/SubWheelAnimationJackComponent.h"
 #include "game/stations/mechanical/wheel/WrenchStepBuilder.h"
-#include "support/HeadlessEngine.h"
+#include "support/StationScene.h"
 
 namespace testing_support {
 
@@ -70,30 +62,13 @@ struct WheelSceneOptions {
     }
 };
 
-// The real game scene with the test stage, "WheelTest" under ModuleSystem, as its only stage in place of the
-// visit's own, holding the steps the wheel station's builders make, a shared dimmer and a jack copy. StartVisit
-// starts a visit with the real car of a type; the stage then starts at once. Frames are 0.02 s; gestures go through
-// the game driver.
-class WheelStationScene : public HeadlessEngine {
+// The real game scene (StationScene) whose test stage, "WheelTest", holds the steps the wheel station's builders
+// make, a shared dimmer and a jack copy.
+class WheelStationScene : public StationScene {
 protected:
     void Build(const WheelSceneOptions& options = {});
-    // The visit's first stage is the test stage: it starts with the car.
-    void StartVisit(game::EntitySelectType type = game::EntitySelectType::PassengerCar);
 
     WheelTestModule& Module() const { return *_module.Get(); }
-    game::EntityBaseModel& Car() const;
-    template <class T>
-    T& CarPart() const {
-        return *Car().GetEntityComponent<T>();
-    }
-    game::AudioSystemProvider& Audio() const;
-    // Frames stepped until `done` holds (the frame that made it hold counted); -1 after `maxSeconds`.
-    int FramesUntil(const std::function<bool()>& done, double maxSeconds);
-    double Now() { return Engine().GameTime(); }
-    // Stores a first-time voice flag as already heard.
-    void Heard(const char* flag);
-    // Clips started on the voice source so far.
-    std::vector<std::string> VoiceClips() const;
 
     // The station's gestures, through the game driver. DragJackUnderCar presses the jack's grip, moves the finger
     // left past the car and holds it there until the jack is in place (false if it never is), then lifts it.
@@ -107,11 +82,9 @@ protected:
     std::optional<game::JackStep> jack;
     std::optional<game::WrenchStep> wrench;
     std::optional<game::JackPicture> copy;
-    std::unique_ptr<engine::GameDriver> driver;
 
 private:
     engine::WeakRef<WheelTestModule> _module;
-    engine::WeakRef<game::AudioSystemProvider> _audio;
 };
 
 }  // namespace testing_support

@@ -51,6 +51,8 @@ private:
     engine::Engine& _engine;
     std::filesystem::path _assets;
     std::vector<std::string> _problems;
+    // The most gears any car template breaks per visit, which the engine station's conveyor must serve.
+    int _mostBrokenGears = 0;
 };
 
 }  // namespace validator

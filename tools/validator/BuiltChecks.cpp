@@ -3,6 +3,7 @@
 #include "AssetValidator.h"
 #include "BodyworkChecks.h"
 #include "DerustChecks.h"
+#include "MechanicalChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -149,6 +150,8 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             CheckBuilt(*car);
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
+            _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
         });
     }
 }
@@ -202,6 +205,11 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     for (std::string& problem : CheckDerustStations(_engine, bodywork, holder)) problems.push_back(std::move(problem));
     CheckBuilt(bodywork);
     for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
+    engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
+    CheckBuilt(engineSteps);
+    for (std::string& problem : CheckMechanicalSteps(engineSteps, _mostBrokenGears)) {
+        problems.push_back(std::move(problem));
+    }
     for (std::string& problem : problems) Problem(std::move(problem));
 }
 

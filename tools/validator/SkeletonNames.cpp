@@ -4,6 +4,7 @@
 #include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/Bolts_SkeletonData.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/Car_1_SkeletonData.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/Cat_SkeletonData.h"
+#include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/Chest_SkeletonData.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/Hand_Cat_SkeletonData.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/Ikons_SkeletonData.h"
 #include "game/Plugins/SpineAnimationPlugin/Generated/AnimationEnum/M_DerustMicrobesSkeletonData.h"
@@ -51,6 +52,7 @@ const std::vector<SkeletonNames>& AllSkeletonNames() {
         {"Car_1", "Car_1_SkeletonData", Names<Car_1_SkeletonData>(), Names<Car_1_SkeletonDataSkinType>(),
          Names<Car_1_SkeletonDataSkinName>()},
         {"Cat", "Cat_SkeletonData", Names<Cat_SkeletonData>(), {}, {}},
+        {"Chest", "Chest_SkeletonData", Names<Chest_SkeletonData>(), {}, {}},
         {"Hand_Cat", "Hand_Cat_SkeletonData", Names<Hand_Cat_SkeletonData>(), {}, {}},
         {"Ikons", "Ikons_SkeletonData", Names<Ikons_SkeletonData>(), Names<Ikons_SkeletonDataSkinType>(),
          Names<Ikons_SkeletonDataSkinName>()},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PartsBench.h"
 #include "engine/Render/SpriteMask.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
@@ -14,54 +15,13 @@
 #include "game/stations/mechanical/wheel/SubBGFadeComponent.h"
 #include "game/stations/mechanical/wheel/SubDraggableWrenchComponent.h"
 #include "game/stations/mechanical/wheel/SubJackUpComponent.h"
-#include "support/HeadlessEngine.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-// A module holding only a car; no game systems, so parts play no sound.
-class BenchModule : public AbstractModuleModel {
-public:
-    void Initialized(AbstractEntityModel*, AbstarctSystemProvider*) override {}
-    void NextModule() override {}
-    void Complete() override {}
-    void ClearModule() override {}
-};
-
-// Parts on bare objects, listed in one provider that is initialised with a module whose car is "Car".
-class WheelParts : public testing_support::HeadlessEngine {
-protected:
-    WheelParts() {
-        car = &Create("Car").AddComponent<EntityBaseModel>();
-        module = &Create("Module").AddComponent<BenchModule>();
-        module->Model = car;
-        provider = &Create("Parts").AddComponent<SubModuleProvider>();
-    }
-    template <class T>
-    T& Part(GameObject& object, bool used = true) {
-        T& part = object.AddComponent<T>();
-        part._subProvider = provider;
-        part.IsUsed = used;
-        provider->Components.emplace_back(&part);
-        return part;
-    }
-    void Init() { provider->Initialize(module); }
-    int Frames(double seconds) { return static_cast<int>(seconds / 0.02 + 0.5); }
-    // Frames stepped until `done` holds, the frame that made it hold counted; -1 after three seconds.
-    int FramesUntil(const std::function<bool()>& done) {
-        for (int frames = 0; frames < 150; ++frames) {
-            if (done()) return frames;
-            Step();
-        }
-        return -1;
-    }
-
-    EntityBaseModel* car;
-    BenchModule* module;
-    SubModuleProvider* provider;
-};
+using WheelParts = testing_support::PartsBench;
 
 // ---- The close-up window
 

@@ -73,6 +73,7 @@ const std::vector<Row> kEnumerations = {
     {"Car_1", Kind::SkinTypes, "Car_1_SkeletonDataSkinType"},
     {"Car_1", Kind::SkinNames, "Car_1_SkeletonDataSkinName"},
     {"Cat", Kind::Animations, "Cat_SkeletonData"},
+    {"Chest", Kind::Animations, "Chest_SkeletonData"},
     {"Hand_Cat", Kind::Animations, "Hand_Cat_SkeletonData"},
     {"Ikons", Kind::Animations, "Ikons_SkeletonData"},
     {"Ikons", Kind::SkinTypes, "Ikons_SkeletonDataSkinType"},

@@ -15,4 +15,11 @@ engine::ParticleSystem& MechanicalBuilding::Puff(engine::Engine& engine, const c
     return puff;
 }
 
+engine::Transform& MechanicalBuilding::Point(engine::Engine& engine, const std::string& name, engine::Transform& parent,
+                                             engine::Vec3 worldAt) {
+    engine::Transform& point = Object(engine, name, parent).GetTransform();
+    point.SetPosition(worldAt);
+    return point;
+}
+
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
 #include "game/stations/mechanical/wheel/EJackRemoveComponent.h"
 #include "game/stations/mechanical/wheel/ERemovableWheelComponent.h"
+#include "game/stations/mechanical/wheel/OldWheelBuilder.h"
 #include "game/stations/mechanical/wheel/WheelStationGeometry.h"
 
 namespace game {
@@ -106,6 +107,7 @@ void BuildWheelCarParts(engine::Engine& engine, engine::GameObject& root, const 
     BuildAnchors(engine, root, layout, anchors);
     auto& close = root.AddComponent<ERemovableWheelComponent>();
     BuildWindow(engine, root, layout, close);
+    BuildOldWheel(engine, *close._removeWindowModel.Get(), anchors);
     auto& jack = root.AddComponent<EJackRemoveComponent>();
     if (auto* provider = root.GetComponent<EntityCProvider>()) {
         provider->Components.insert(provider->Components.end(), {&anchors, &close, &jack});

@@ -21,6 +21,7 @@
 #include "game/stations/bodywork/paint/PaintCarPartsBuilder.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
@@ -102,6 +103,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildRustPoints(*_root);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
+    BuildEngineCarParts(_engine, *_root);
     return *_root;
 }
 
