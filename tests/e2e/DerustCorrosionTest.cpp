@@ -130,7 +130,8 @@ TEST(GrinderStationScripts, EachStationIsPlayedFromTheChoiceToItsHandBack) {
         EXPECT_EQ(run.errors.find("Exception"), std::string::npos) << run.errors;
         nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
         for (const char* voice : row.voices) {
-            if (voice) EXPECT_EQ(prefs["int"][voice], 1) << voice;
+            if (!voice) continue;
+            EXPECT_EQ(prefs["int"][voice], 1) << voice;
         }
         for (const char* shot : row.shots) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
     }
