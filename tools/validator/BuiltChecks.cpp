@@ -3,6 +3,7 @@
 #include "AssetValidator.h"
 #include "BodyworkChecks.h"
 #include "DerustChecks.h"
+#include "InflationChecks.h"
 #include "MechanicalChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
@@ -205,6 +206,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     for (std::string& problem : CheckDerustStations(_engine, bodywork, holder)) problems.push_back(std::move(problem));
     CheckBuilt(bodywork);
     for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
+    engine::GameObject& inflation = BuildInflationStation(_engine, *at);
+    CheckBuilt(inflation);
+    for (std::string& problem : CheckInflationStation(inflation)) problems.push_back(std::move(problem));
     engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
     CheckBuilt(engineSteps);
     for (std::string& problem : CheckMechanicalSteps(engineSteps, _mostBrokenGears)) {

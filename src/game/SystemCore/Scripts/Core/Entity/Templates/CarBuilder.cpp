@@ -22,6 +22,7 @@
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
+#include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
@@ -101,6 +102,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildWheelCarParts(_engine, *_root, _layout);
     BuildPaintProgressPoints(*_root);
     BuildRustPoints(*_root);
+    BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
