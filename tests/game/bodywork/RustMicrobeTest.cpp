@@ -182,4 +182,42 @@ TEST_F(RustMicrobeTest, WithOnlyItsLastStainLeftAMicrobeWaitsAndBobs) {
     EXPECT_NEAR(reached, far.GetTransform().Position().x, 0.021);
 }
 
+// A microbe crawling towards a stain beyond the body's edge turns back by 2 units once it has left the body's
+// outline, and so never gets there.
+TEST_F(RustMicrobeTest, AMicrobeThatLeavesTheBodyStepsBack) {
+    Build({"Waiting", "DerustModule"});
+    StartVisit();
+    Step();
+    auto& calculator = *Car().GetEntityComponent<ERustPointCalculatorComponent>();
+    calculator.RustPoints = {{-0.8f, 0.3f, 0}, {-0.4f, 0.3f, 0}};
+    Microbes()._startMicrobesCount = 1;
+    Modules().NextStage();
+    StepUntil([this] { return Grinding().CurrentStep() >= 4; }, 5);
+    SubMicrobeComponent& microbe = *Living().front();
+    float edge = Microbes().BodyCollider()->Bounds().Max().x;
+    SubRustPointComponent* beyond = nullptr;
+    for (const auto& ref : *RustLayer().RustPoints) {
+        engine::Vec3 d = ref->GetTransform().Position() - microbe.GetTransform().Position();
+        if (d.x * d.x + d.y * d.y > 1e-4f) beyond = ref.Get();
+    }
+    ASSERT_NE(beyond, nullptr);
+    beyond->GetTransform().SetPosition({edge + 2, beyond->GetTransform().Position().y, 0});
+    float furthest = -1000, lastTurn = 0;
+    float previous = microbe.GetTransform().Position().x;
+    bool turned = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        Step();
+        float x = microbe.GetTransform().Position().x;
+        furthest = std::max(furthest, x);
+        if (x < previous - 1e-5f && furthest > edge - 0.5f) {
+            turned = true;
+            lastTurn = furthest;
+        }
+        previous = x;
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_LT(furthest, edge + 0.5f) << "it never reaches the stain beyond the edge";
+    EXPECT_GT(lastTurn, edge - 0.5f);
+}
+
 }  // namespace paint_test
