@@ -31,16 +31,7 @@ struct SprayStage {
     std::vector<Vec3> sweep;
 
     SprayStage() {
-        RegisterGame(engine);
-        engine.Scenes().Register(GameSceneIndex, "Game", [](Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            ModuleSystem* modules = nullptr;
-            for (GameObject* root : s.Roots()) {
-                if (!modules) modules = root->GetComponentInChildren<ModuleSystem>(true);
-            }
-            GameObject* paint = e.Instantiate("PaintModule", &modules->GetTransform());
-            modules->_allModulesList = {paint->GetComponent<AbstractModuleModel>()};  // the paint station alone
-        });
+        RegisterGame(engine, {"PaintModule"});  // the paint station alone, as --stages PaintModule plays it
         engine.Scenes().LoadScene(GameSceneIndex);
         engine.StepSeconds(2.5);
         Modules().StartGame(static_cast<int>(EntitySelectType::Truck));
@@ -53,13 +44,23 @@ struct SprayStage {
             sweep.push_back(car + Vec3{-1.6f + 3.2f * static_cast<float>(i) / 40, 1.3f + 0.3f * (i % 2), 0});
         }
     }
+    // The finger is lifted: the input's pointer state outlives the engine, and the next stage's press would not
+    // reach its can.
+    ~SprayStage() {
+        driver.PointerUpWorld(0, {});
+        engine.Step();
+    }
     ModuleSystem& Modules() { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
     EntityBaseModel& Car() { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     PaintToolComponent& Tool() {
-        return *driver.Find("GameScene/ModuleSystem/PaintModule/SprayCan")->GetComponent<PaintToolComponent>();
+        return *driver.Find("GameScene/ModuleSystem/Stages/PaintModule/SprayCan")->GetComponent<PaintToolComponent>();
+    }
+    PaintVisualStateComponent& Layer() {
+        return *driver.Find("GameScene/ModuleSystem/Stages/PaintModule/Layer")
+                    ->GetComponent<PaintVisualStateComponent>();
     }
     SubPaintToolComponent& Can() {
-        return *driver.Find("GameScene/ModuleSystem/PaintModule/SprayCan/Can")
+        return *driver.Find("GameScene/ModuleSystem/Stages/PaintModule/SprayCan/Can")
                     ->GetComponent<SubPaintToolComponent>();
     }
     // One frame of the sweep.
@@ -68,14 +69,17 @@ struct SprayStage {
         driver.PointerMoveWorld(0, sweep[leg < sweep.size() ? leg : 2 * sweep.size() - 1 - leg]);
         engine.Step();
     }
-    // Sprays until `count` masks lie on the body.
-    void DropMasks(size_t count) {
+    // Sprays until `count` masks lie on the body; false when the frames a held can needs for them run out.
+    bool DropMasks(size_t count) {
         size_t i = 0;
-        while (Tool().Masks().size() < count) Spray(i);
+        while (Tool().Masks().size() < count && i < 4 * count) Spray(i);
+        return Tool().Masks().size() >= count;
     }
 };
 
 // A frame of spraying: the finger moves the can, its trigger meets the points, and every other frame a mask drops.
+// A fixed 600 frames (12 s of spraying, up to 300 masks): the masks stay until the completion, so an open-ended run
+// would pile them up without bound.
 void BM_SprayFrame(benchmark::State& state) {
     SprayStage scene;
     if (!scene.Can().OnDrag) {
@@ -86,16 +90,17 @@ void BM_SprayFrame(benchmark::State& state) {
     for (auto _ : state) scene.Spray(i);
     state.counters["masks"] = static_cast<double>(scene.Tool().Masks().size());
 }
-BENCHMARK(BM_SprayFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SprayFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // What drawing the upper layer costs the CPU once 300 masks lie on the body: the coverage of the masks that apply
 // to it, over the body's pixels.
 void BM_LayerCoverageOf300Masks(benchmark::State& state) {
     SprayStage scene;
-    scene.DropMasks(300);
-    auto& layer = *scene.driver.Find("GameScene/ModuleSystem/PaintModule/Layer")
-                       ->GetComponent<PaintVisualStateComponent>()
-                       ->UpperLayer();
+    if (!scene.DropMasks(300)) {
+        state.SkipWithError("the can drops no masks");
+        return;
+    }
+    auto& layer = *scene.Layer().UpperLayer();
     FrameView view = FrameView::Main(scene.engine);
     std::vector<const SpriteMask*> masks = ApplicableMasks(layer, ParticipatingMasks(scene.engine));
     Bounds bounds = layer.Bounds();
@@ -116,13 +121,22 @@ void BM_CompletionWith300Masks(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<SprayStage>();
-        scene->DropMasks(300);
+        if (!scene->DropMasks(300)) {
+            state.SkipWithError("the can drops no masks");
+            return;
+        }
         std::vector<WeakRef<GameObject>> masks = scene->Tool().Masks();
         scene->Tool()._completionThreshold = 0;
+        // The sweep has counted its points already: they count again, so that the next touch completes.
+        for (const auto& point : scene->Layer().Points()) point->SetActiveState(true);
         size_t i = 0;
         state.ResumeTiming();
-        while (masks.front().Get()) scene->Spray(i);
+        while (masks.front().Get() && i < 200) scene->Spray(i);
         state.PauseTiming();
+        if (masks.front().Get()) {
+            state.SkipWithError("the spray did not complete");
+            return;
+        }
         scene.reset();
         state.ResumeTiming();
     }

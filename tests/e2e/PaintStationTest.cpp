@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/SceneManager.h"
 #include "engine/Driver/GameDriver.h"
-#include "engine/Sdl/Screenshot.h"
 #include "engine/Services/PlayerPrefs.h"
-#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
-#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSourceComponent.h"
@@ -24,9 +20,8 @@
 #include "game/stations/bodywork/paint/PaintSelectColorComponent.h"
 #include "game/stations/bodywork/paint/PaintVisualStateComponent.h"
 #include "support/GameRun.h"
-#include "support/HeadlessEngine.h"
 #include "support/HubVisit.h"
-#include "support/StageList.h"
+#include "support/StationByFinger.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -34,56 +29,20 @@ using namespace game;
 
 namespace {
 
-// Stands for the scanning stage, whose hub starts the on-demand stations.
-class HubStandIn : public AbstractModuleModel {
-public:
-    void Initialized(AbstractEntityModel*, AbstarctSystemProvider* system) override { System = system; }
-    void NextModule() override {}
-    void Complete() override {}
-    void ClearModule() override {}
-};
-
 // The real game played by finger through the game driver: a colour tapped while the car drives in, then the spray
-// can dragged to and fro over the body until it leaves. The fixed-route station stands in a stage list between the
-// visit's real stages; the on-demand one is added as the hub adds it.
-class PaintByFinger : public testing_support::HeadlessEngine {
+// can dragged to and fro over the body until it leaves.
+class PaintByFinger : public testing_support::StationByFinger {
 protected:
-    // The game as `--stages` starts it.
     void BuildVisit(const std::vector<std::string>& stages) {
-        RegisterGame(Engine(), stages);
-        Start("GameScene/ModuleSystem/Stages/PaintModule");
+        StationByFinger::BuildVisit(stages, "GameScene/ModuleSystem/Stages/PaintModule");
     }
     void BuildOnDemand() {
-        RegisterGame(Engine());
-        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            testing_support::AppendStage<HubStandIn>(e, testing_support::ModulesWithoutStages(s), "Hub",
-                                                     ModuleType::ScanningModule);
-        });
-        Start("GameScene/ModuleSystem/EntityConteiner/PaintModuleDynamic");
-    }
-    void Start(std::string stationPath) {
-        Engine().Scenes().LoadScene(GameSceneIndex);
-        Step();
-        StepSeconds(2);
-        driver = std::make_unique<GameDriver>(Engine());
-        driver->Screenshot = [this](const std::string& path) { return sdl::RenderToPng(Engine(), path); };
-        station = std::move(stationPath);
-    }
-
-    ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
-    // The stage at the module system's cursor, or null.
-    AbstractModuleModel* Current() const {
-        const auto& list = Modules().GetListModule();
-        size_t at = static_cast<size_t>(Modules().GetCurrentModuleIndex());
-        return at < list.size() ? list[at].Get() : nullptr;
+        StationByFinger::BuildOnDemand("GameScene/ModuleSystem/EntityConteiner/PaintModuleDynamic");
     }
     AbstractModuleModel* Stage(const std::string& name) const {
         GameObject* stage = driver->Find("GameScene/ModuleSystem/Stages/" + name, true);
         return stage ? stage->GetComponent<AbstractModuleModel>() : nullptr;
     }
-    AbstractModuleModel& Station() const { return *driver->Find(station, true)->GetComponent<AbstractModuleModel>(); }
-    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     std::string Can() const { return station + "/SprayCan/Can"; }
     bool CanWaits() const {
         GameObject* can = driver->Find(Can());
@@ -113,12 +72,6 @@ protected:
         }
         return stops;
     }
-    void Shot(const std::string& name) {
-        std::string path = std::string(GARAGE_BINARY_DIR) + "/" + name;
-        std::filesystem::remove(path);
-        ASSERT_TRUE(driver->Screenshot(path));
-    }
-
     // A colour tapped during the drive-in (once the curtain between stages has opened); the lower body sprayed,
     // then all of it until the can leaves.
     void PaintTheCar(const std::string& shot) {
@@ -139,9 +92,6 @@ protected:
         StepSeconds(0.6);
         Shot(shot + "-painted.png");
     }
-
-    std::string station;
-    std::unique_ptr<GameDriver> driver;
 };
 
 // The fixed route between the arrival and the win, on two visits in a row: each time the car drives in, takes
