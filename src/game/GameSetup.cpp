@@ -9,6 +9,7 @@
 #include "game/stations/bodywork/derust/DerustStationTemplate.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
+#include "game/stations/mechanical/engine/EngineStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
@@ -19,6 +20,7 @@ namespace game {
 void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
+    RegisterEngineStationTemplates();
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();
