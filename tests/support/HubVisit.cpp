@@ -137,7 +137,8 @@ AbstractModuleModel& HubVisit::ChooseStation(ModuleType station) {
     StepUntil(
         [&] {
             chosen = Current();
-            return chosen && chosen->Type == station && chosen->IsInitialize;
+            // Some stations never set IsInitialize; they show themselves when initialised.
+            return chosen && chosen->Type == station && (chosen->IsInitialize || chosen->GetGameObject().ActiveSelf());
         },
         4);
     if (!chosen || chosen->Type != station)
