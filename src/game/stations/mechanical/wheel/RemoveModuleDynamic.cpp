@@ -4,6 +4,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESelectChangeItem.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/stations/mechanical/StationView.h"
 #include "game/stations/mechanical/wheel/RemoveTutorComponent.h"
 #include "game/visit/Lift/ElevatorComponent.h"
 #include "game/visit/StageServices.h"
@@ -23,17 +24,7 @@ void RemoveModuleDynamic::PrepareView() {
     if (!view) return;
     if (engine::GameObject* parent = view->Model.ParentObject.Get()) parent->SetActive(true);
     if (engine::Transform* frame = view->Frame.Get()) frame->SetLocalScale({0, 0, 0});
-    const auto& own = CarPart<EModelChangeComponent>(*this).DefaultElement.DefaultItems;
-    const auto& mine = view->Model.DefaultItems;
-    for (size_t i = 0; i < own.size() && i < mine.size(); ++i) {
-        engine::SpriteRenderer* from = own[i].ItemSprite.Get();
-        engine::SpriteRenderer* to = mine[i].ItemSprite.Get();
-        if (from && to) to->SetSprite(from->Sprite());
-        engine::ParticleSystem* effect = own[i].ParticleEffects.Get();
-        engine::ParticleSystem* copy = mine[i].ParticleEffects.Get();
-        if (own[i].IsUsedParticle && effect && effect->GetGameObject().ActiveSelf() && copy)
-            copy->GetGameObject().SetActive(true);
-    }
+    MirrorCarLook(CarPart<EModelChangeComponent>(*this), *view);
 }
 
 void RemoveModuleDynamic::FetchComponents(ModuleComponentProvider& components) {
