@@ -57,7 +57,7 @@ protected:
         return Station() && Station()->IsActiveAndEnabled() && Station()->CurrentStep() == step;
     }
     testing_support::WheelStationPlay Play() const {
-        return {*driver, kStation, Modules().Model->GetGameObject().Path()};
+        return {*driver, kStation, Modules().Model->GetGameObject().Path(), 0, {}};
     }
     bool WinReached() const { return driver->Find("GameScene/ModuleSystem/Stages/WinModule") != nullptr; }
     // Every step played in turn; the station hands over to the win.
