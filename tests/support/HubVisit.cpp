@@ -137,8 +137,7 @@ AbstractModuleModel& HubVisit::ChooseStation(ModuleType station) {
     StepUntil(
         [&] {
             chosen = Current();
-            // Some stations never set IsInitialize; they show themselves when initialised.
-            return chosen && chosen->Type == station && (chosen->IsInitialize || chosen->GetGameObject().ActiveSelf());
+            return chosen && chosen->Type == station && chosen->Model.Get();
         },
         4);
     if (!chosen || chosen->Type != station)
