@@ -8,8 +8,8 @@
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/mechanical/engine/EngineStationTemplate.h"
-#include "game/stations/mechanical/wheel/WheelStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
+#include "game/stations/mechanical/wheel/WheelStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
 
