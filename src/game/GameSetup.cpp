@@ -5,6 +5,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
+#include "game/stations/bodywork/puzzle/PuzzleStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
+    RegisterPuzzleStationTemplates();
     RegisterVisitStageTemplates();
     RegisterStandInTemplates();
 }

@@ -17,6 +17,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/bodywork/puzzle/PuzzleCarPartsBuilder.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
@@ -99,6 +100,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
+    BuildPuzzleCarParts(_engine, *_root, _layout);
     return *_root;
 }
 
