@@ -6,14 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio/Audio.h"
 #include "engine/Core/SceneManager.h"
+#include "engine/Driver/GameDriver.h"
+#include "engine/Render/Screen.h"
+#include "engine/Services/RandomService.h"
+#include "engine/Skeleton/SkeletonLibrary.h"
 #include "engine/Tween/TweenManager.h"
+#include "game/GameSetup.h"
 #include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
+#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/stations/bodywork/puzzle/EBrokenItemListComponent.h"
 #include "game/stations/bodywork/puzzle/EItemDragComponent.h"
 #include "game/stations/bodywork/puzzle/ERemovableDragComponent.h"
+#include "game/stations/bodywork/puzzle/PuzzleModule.h"
+#include "game/stations/bodywork/puzzle/PuzzleShelfLayout.h"
 #include "game/stations/bodywork/puzzle/PuzzleStation.h"
 #include "game/stations/bodywork/puzzle/SubPuzzleDragableComponent.h"
 #include "support/GameRun.h"
@@ -158,6 +168,92 @@ TEST_F(PuzzleVisit, LeavingDuringTheFitLeavesNothingRunningAndTheNextVisitWhole)
     ASSERT_TRUE(StepUntil([&] { return Current() == &Scanning() && Scanning().CurrentStep() == 2; }, 25));
     EXPECT_FALSE(log.Contains("Initialize error"));
     EXPECT_FALSE(log.Contains("Exception"));
+}
+
+// The fixed-route form in a stage list, over two visits: the car drives in wearing its removable look, the pull
+// and the fit run on it, it drives out to x 25 with spinning wheels and the win follows; the next client's visit
+// runs the puzzle again from a cleared station.
+class PuzzleStages : public testing_support::HeadlessEngine {
+protected:
+    PuzzleStages() {
+        Screen::Of(Engine()).SetSize(1920, 1080);
+        Audio::Of(Engine()).Clips().SetAssetRoot(GARAGE_SOURCE_ASSETS);
+        SkeletonLibrary::Of(Engine()).SetAssetRoot(GARAGE_SOURCE_ASSETS);
+        RegisterGame(Engine(), {"ClientArrivalModule", "PuzzleModule", "WinModule", "ClientDepartureModule"});
+        Engine().Scenes().LoadScene(GameSceneIndex);
+        Step();
+        StepSeconds(2);
+    }
+    ModuleSystem& Modules() const { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
+    PuzzleModule& Station() const {
+        return *driver.Find("GameScene/ModuleSystem/Stages/PuzzleModule", true)->GetComponent<PuzzleModule>();
+    }
+    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
+    AbstractModuleModel* Current() const {
+        const auto& list = Modules().GetListModule();
+        int at = Modules().GetCurrentModuleIndex();
+        return at >= 0 && at < static_cast<int>(list.size()) ? list[at].Get() : nullptr;
+    }
+    bool At(const AbstractModuleModel& stage, int step) const {
+        return Current() == &stage && stage.CurrentStep() == step;
+    }
+    // Every chosen part pulled off, then every slot onto its spot, each slot taken where it stands then.
+    void PlayTheTasks() {
+        std::vector<int> ids = *Car().GetEntityComponent<EBrokenItemListComponent>()->BrokenId;
+        auto& parts = *Car().GetEntityComponent<ERemovableDragComponent>();
+        for (int id : ids) {
+            Vec3 from = parts.ItemSettings.at(id)->GetTransform().Position();
+            driver.Drag(from, from + Vec3{0, 3, 0}, 0.3);
+        }
+        StepSeconds(1);
+        auto& items = *Car().GetEntityComponent<EItemDragComponent>();
+        auto& task = *Station().ComponentProvider->GetModuleComponent<SettingItemPointComponent>();
+        for (int id : ids) {
+            Transform& slot = task._subComponent.at(id)->GetTransform();
+            driver.Drag(slot.Position(), items.ItemSettings.at(id).TagetObject->GetTransform().Position(), 0.3);
+            StepSeconds(1.6);
+        }
+    }
+    GameDriver driver{Engine()};
+};
+
+TEST_F(PuzzleStages, TheCarDrivesInForThePuzzleAndOutAfterItOverTwoVisits) {
+    Engine().Get<RandomService>().Seed(2);
+    ASSERT_TRUE(driver.TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(StepUntil([&] { return At(Station(), 0) && Station().IsInitialize; }, 40));
+        auto& groups = *Car().GetEntityComponent<ESelectParentElementComponent>();
+        auto& move = *Station().ComponentProvider->GetModuleComponent<MoveAnimationComponent>();
+        Step();
+        EXPECT_TRUE(groups.RemovebleDragModelElement.ParentObject->ActiveSelf());
+        EXPECT_FALSE(groups.DefaultElement.ParentObject->ActiveSelf());
+        EXPECT_TRUE(move.RotationObjectsAnimation.empty());
+        ASSERT_TRUE(StepUntil([&] { return At(Station(), 1); }, 3));
+        EXPECT_EQ(Car().GetTransform().Position(), PuzzleShelfLayout::kCarStop);
+        PlayTheTasks();
+        ASSERT_TRUE(At(Station(), 3));
+        EXPECT_TRUE(groups.DefaultElement.ParentObject->ActiveSelf());
+        Step();
+        EXPECT_EQ(move.RotationObjectsAnimation.size(), 2u);
+        ASSERT_TRUE(StepUntil([&] { return Current() != &Station(); }, 3));
+        EXPECT_EQ(Car().GetTransform().Position(), PuzzleModule::ExitPosition);
+        EXPECT_TRUE(Car().GetEntityComponent<EBrokenItemListComponent>()->BrokenId->empty());
+    }
+    EXPECT_FALSE(log.Contains("Initialize error"));
+}
+
+// A client whose car has no parts to replace (the monster truck) passes the stage: the win follows at once.
+TEST_F(PuzzleStages, ACarWithoutPuzzlePartsIsHandedOnToTheWin) {
+    Engine().Get<RandomService>().Seed(3);
+    ASSERT_TRUE(driver.TapObject("GameScene/Windows/Canvas/MainWindow/HorizontalScroll/StartButton"));
+    ASSERT_TRUE(
+        StepUntil([&] { return Current() == &Station() && Car().EntityType == EntitySelectType::MonsterTruck; }, 80));
+    ASSERT_TRUE(StepUntil([&] { return Current() != &Station(); }, 3));
+    EXPECT_EQ(Current()->Type, ModuleType::GarageModule);
+    EXPECT_TRUE(log.Contains("The client car has no parts to replace: PuzzleModule is passed"));
+    EXPECT_FALSE(Station().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(log.Contains("Initialize error"));
 }
 
 }  // namespace

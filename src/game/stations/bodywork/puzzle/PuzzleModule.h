@@ -13,6 +13,10 @@ class PuzzleModule : public PuzzleStation {
 public:
     static constexpr engine::Vec3 ExitPosition{25, 0, 0};
 
+    // A car without puzzle parts (the monster truck) is handed on at once, with a warning: a stage list may name
+    // this stage for any client.
+    void Initialized(AbstractEntityModel* model, AbstarctSystemProvider* system) override;
+
     // NextStage of the module system.
     void NextModule() override;
     void Complete() override {}
