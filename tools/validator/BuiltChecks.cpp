@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "MechanicalChecks.h"
+#include "PuzzleChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -23,6 +24,7 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/stations/bodywork/puzzle/PuzzleRules.h"
 #include "game/timer/DurationPickersTemplate.h"
 #include "game/timer/SelectItemSpriteController.h"
 #include "game/timer/TimerAudio.h"
@@ -149,6 +151,8 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
             _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
+            for (std::string& problem : game::CheckPuzzleCar(*car)) Problem(std::move(problem));
+            _mostPuzzleParts = std::max(_mostPuzzleParts, game::PuzzlePartsOf(*car));
         });
     }
 }
@@ -197,6 +201,10 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     for (engine::GameObject* station : BuildWashStations(_engine, *at)) {
         CheckBuilt(*station);
         for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
+    }
+    for (engine::GameObject* station : BuildPuzzleStations(_engine, *at)) {
+        CheckBuilt(*station);
+        for (std::string& problem : game::CheckPuzzleStation(*station, _mostPuzzleParts)) problems.push_back(problem);
     }
     engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
     CheckBuilt(engineSteps);
