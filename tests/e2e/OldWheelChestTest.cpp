@@ -96,14 +96,19 @@ TEST_F(OldWheelChest, TheOldWheelGoesIntoTheWheelChestWithItsLid) {
     ASSERT_TRUE(StepUntil([&] { return wheel._collider->Enabled(); }, 3));
     ASSERT_TRUE(StepUntil([&] { return !chest->Move.RunningSequence().IsActive(); }, 2));
     std::vector<std::string> trace;
+    size_t effects = ClipsOn(AudioSourceType::Effects).size();
     std::vector<engine::Subscription> hooks;
     for (auto [name, event] : {std::pair{"OnDragDown", &wheel.OnDragDown},
                                {"OnDragUpStart", &wheel.OnDragUpStart},
                                {"OnDragUp", &wheel.OnDragUp},
                                {"OnCompleteStart", &wheel.OnCompleteStart},
                                {"OnComplete", &wheel.OnComplete}}) {
-        hooks.push_back(event->Add([&trace, this, name = std::string(name)] {
-            trace.push_back(name + " lid " + Lid() + " order " + std::to_string(Order()));
+        hooks.push_back(event->Add([&trace, &effects, this, name = std::string(name)] {
+            std::string line = name + " lid " + Lid() + " order " + std::to_string(Order());
+            std::vector<std::string> clips = ClipsOn(AudioSourceType::Effects);
+            for (size_t i = effects; i < clips.size(); ++i) line += " " + clips[i];
+            effects = clips.size();
+            trace.push_back(line);
         }));
     }
     engine::Vec3 home = wheel.GetTransform().Position();
@@ -129,9 +134,10 @@ TEST_F(OldWheelChest, TheOldWheelGoesIntoTheWheelChestWithItsLid) {
     EXPECT_TRUE(wheel.OverChest());
     driver->PointerUpWorld(0, chestAt);
     ASSERT_TRUE(StepUntil([&] { return !wheel.GetGameObject().ActiveSelf(); }, 2));
-    EXPECT_EQ(trace, (std::vector<std::string>{"OnDragDown lid Open order 33", "OnDragUpStart lid Close order 33",
-                                               "OnDragUp lid Close order 33", "OnDragDown lid Open order 33",
-                                               "OnCompleteStart lid Close order 39", "OnComplete lid Close order 33"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"OnDragDown lid Open order 33", "OnDragUpStart lid Close order 33 Error_Engine",
+                                        "OnDragUp lid Close order 33", "OnDragDown lid Open order 33",
+                                        "OnCompleteStart lid Close order 39", "OnComplete lid Close order 33"}));
     // Hidden, the wheel is back at its rest position and size for the next time it is shown.
     EXPECT_NEAR(engine::Vec3::Distance(wheel.GetTransform().Position(), home), 0, 1e-4f);
     EXPECT_EQ(wheel.GetTransform().LocalScale(), (engine::Vec3{1, 1, 1}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ TEST(TimerScripts, AKilledTimerCarriesOnInTheNextRunAndBlocksWhenTheTimeIsUp) {
 TEST(TimerScripts, OnlyARightCaptchaAnswerLiftsTheBlockAndSwitchesTheTimerOff) {
     ScopedEnvironment english("LANGUAGE", "en");
     testing_support::TempDir dir;
+    std::filesystem::create_directories("build");  // where the script's screenshots go
     GameRun run = RunGameScript("timer-captcha.script", dir / "data", {"--seed", "7"});
     ASSERT_EQ(run.status, 0) << run.errors;
     for (const char* line : {"________timer_captcha\ncaptcha_source Game\ncaptcha_ok False_________\n",

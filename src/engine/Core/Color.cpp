@@ -49,7 +49,8 @@ std::optional<Color> ParseHex(std::string_view hex) {
 Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
 Color Color::LerpUnclamped(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {engine::LerpUnclamped(a.r, b.r, t), engine::LerpUnclamped(a.g, b.g, t),
+            engine::LerpUnclamped(a.b, b.b, t), engine::LerpUnclamped(a.a, b.a, t)};
 }
 
 std::string Color::ToHtmlRGBA() const {

@@ -116,6 +116,8 @@ public:
     void SwitchToScene(std::unique_ptr<Scene> scene);
     // Runs `build` with new root objects going into `scene`, which stays dormant until switched to.
     void BuildInto(Scene& scene, const std::function<void()>& build);
+    // Destroys, now, every object of a scene that never went live: a build cut short by an exception.
+    void DiscardScene(Scene& scene) { DestroyScenes({&scene}); }
 
     // ---- Application state
     // While paused only the event poll runs and game time stands still.

@@ -74,9 +74,15 @@ void SceneManager::RunJob(const Entry& entry, Scene& scene, int job) {
 void SceneManager::AdvanceAsync() {
     const Entry& entry = *Find(_async->buildIndex);
     AsyncLoad::State& state = *_async->state;
-    for (int n = 0; n < _budget && state.jobsDone < state.jobsTotal; ++n) {
-        RunJob(entry, *_async->scene, state.jobsDone);
-        ++state.jobsDone;
+    try {
+        for (int n = 0; n < _budget && state.jobsDone < state.jobsTotal; ++n) {
+            RunJob(entry, *_async->scene, state.jobsDone);
+            ++state.jobsDone;
+        }
+    } catch (...) {
+        _engine.DiscardScene(*_async->scene);
+        _async.reset();
+        throw;
     }
     if (state.jobsDone < state.jobsTotal || !state.allowActivation) return;
     std::unique_ptr<InFlight> done = std::move(_async);
@@ -92,8 +98,15 @@ void SceneManager::DiscardPending() {
 std::unique_ptr<Scene> SceneManager::Build(int buildIndex) {
     const Entry& entry = *Find(buildIndex);
     auto scene = std::make_unique<Scene>(entry.name, buildIndex, false);
-    for (int job = 0; job < static_cast<int>(entry.assets.size() + entry.slices.size()); ++job) {
-        RunJob(entry, *scene, job);
+    try {
+        for (int job = 0; job < static_cast<int>(entry.assets.size() + entry.slices.size()); ++job) {
+            RunJob(entry, *scene, job);
+        }
+    } catch (...) {
+        // A builder that throws under fail-fast leaves its objects in a scene that is never switched to: they go
+        // with it.
+        _engine.DiscardScene(*scene);
+        throw;
     }
     return scene;
 }

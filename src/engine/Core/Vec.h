@@ -77,12 +77,16 @@ constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
 inline float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-// Lerp clamps t to [0, 1]; LerpUnclamped does not.
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+// Lerp clamps t to [0, 1]; LerpUnclamped does not. Both give exactly b at t == 1 (a + (b - a) rounds), so a tween
+// or a path ends on its end value.
+inline float LerpUnclamped(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+inline Vec2 LerpUnclamped(Vec2 a, Vec2 b, float t) { return {LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t)}; }
+inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) {
+    return {LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t), LerpUnclamped(a.z, b.z, t)};
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 
 // Wraps an angle to [0, 360).
 inline float NormalizeAngle(float degrees) {

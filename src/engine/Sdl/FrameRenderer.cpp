@@ -11,6 +11,7 @@
 #include "engine/Render/WorldLayers.h"
 #include "engine/Sdl/RectCopy.h"
 #include "engine/Sdl/TextRasterizer.h"
+#include "engine/Sdl/TriangleClip.h"
 #include "engine/Ui/UiSystem.h"
 
 namespace engine::sdl {
@@ -82,7 +83,10 @@ void ApplyCoverage(std::vector<uint8_t>& rgba, const std::vector<uint8_t>& cover
 // SDL's software renderer misplaces texels of textured triangles several hundred pixels across (and may read out
 // of bounds doing so). Colours and texture coordinates are affine over a triangle, so splitting one at its edge
 // midpoints draws the same picture; big textured triangles are split until each spans at most this many pixels.
+// Only what is on screen is split (see AppendVisible), and at most kMaxSplitDepth times, a triangle of 8192 pixels:
+// each level costs four times the triangles. Triangles with a non-finite corner are not drawn.
 constexpr float kMaxTexturedTrianglePixels = 256;
+constexpr int kMaxSplitDepth = 5;
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
@@ -93,19 +97,37 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
             {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
-void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out) {
+void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out,
+                 int depth = 0) {
     auto span = [](float p, float q, float r) { return std::max({p, q, r}) - std::min({p, q, r}); };
     float w = span(a.position.x, b.position.x, c.position.x);
     float h = span(a.position.y, b.position.y, c.position.y);
-    if (w <= kMaxTexturedTrianglePixels && h <= kMaxTexturedTrianglePixels) {
+    if (!std::isfinite(w) || !std::isfinite(h)) return;
+    if ((w <= kMaxTexturedTrianglePixels && h <= kMaxTexturedTrianglePixels) || depth == kMaxSplitDepth) {
         out.insert(out.end(), {a, b, c});
         return;
     }
     SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
-    AppendSplit(a, ab, ca, out);
-    AppendSplit(ab, b, bc, out);
-    AppendSplit(ca, bc, c, out);
-    AppendSplit(ab, bc, ca, out);
+    AppendSplit(a, ab, ca, out, depth + 1);
+    AppendSplit(ab, b, bc, out, depth + 1);
+    AppendSplit(ca, bc, c, out, depth + 1);
+    AppendSplit(ab, bc, ca, out, depth + 1);
+}
+
+// Splits the part of a triangle on screen (with a pixel to spare): what lies off screen costs nothing, and no
+// triangle SDL is given reaches far past the screen.
+void AppendVisible(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Vec2 screen,
+                   std::vector<SDL_Vertex>& out) {
+    const float minX = -1, minY = -1, maxX = screen.x + 1, maxY = screen.y + 1;
+    auto inside = [&](const SDL_Vertex& p) {
+        return p.position.x >= minX && p.position.x <= maxX && p.position.y >= minY && p.position.y <= maxY;
+    };
+    if (inside(a) && inside(b) && inside(c)) {
+        AppendSplit(a, b, c, out);
+        return;
+    }
+    std::vector<SDL_Vertex> polygon = ClipTriangle(a, b, c, minX, minY, maxX, maxY);
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) AppendSplit(polygon[0], polygon[i], polygon[i + 1], out);
 }
 
 }  // namespace
@@ -232,7 +254,7 @@ void FrameRenderer::DrawGeometry(const Sprite* sprite, const DrawVertex* vertice
     }
     std::vector<SDL_Vertex> split;
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        AppendSplit(v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], split);
+        AppendVisible(v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], _output, split);
     }
     SetTextureState(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, split.data(), static_cast<int>(split.size()), nullptr, 0);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Core/SceneManager.h"
+#include "engine/Core/WeakRef.h"
 #include "support/HeadlessEngine.h"
 
 using namespace engine;
@@ -204,5 +206,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, SceneSwitch,
                                          SwitchRow{"InstantiatedOnAsyncLoad", true, Leaves::Instantiated},
                                          SwitchRow{"ChildMovedOutOnAsyncLoad", true, Leaves::ChildMovedOut}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoading, ABuilderThatThrowsUnderFailFastFreesWhatItBuilt) {
+    WeakRef<GameObject> half;
+    Engine().Scenes().Register(3, "Broken", [&half](engine::Engine& e, Scene&) {
+        half = e.CreateGameObject("Half");
+        throw std::runtime_error("half built");
+    });
+    Engine().Scenes().LoadScene(0);
+    Step();
+    Engine().Scenes().LoadScene(3);
+    EXPECT_THROW(Step(), std::runtime_error);
+    EXPECT_FALSE(half.Get()) << "the half-built scene's objects are freed";
+    EXPECT_EQ(Engine().ActiveScene().Name(), "Splash");
+
+    Engine().Scenes().LoadSceneAsync(3);
+    EXPECT_THROW(Step(), std::runtime_error);
+    EXPECT_FALSE(half.Get());
+    Step();
+    EXPECT_EQ(Engine().ActiveScene().Name(), "Splash");
+    EXPECT_TRUE(Engine().Scenes().LoadSceneAsync(0).IsValid()) << "a new load may start";
+}
 
 }  // namespace

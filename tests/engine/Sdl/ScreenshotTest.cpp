@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -186,6 +187,40 @@ TEST_F(TurnedSpriteScreenshot, CopiesPutEveryPixelWhereTheSpriteIs) {
         EXPECT_GT(checked, 4000);
         EXPECT_EQ(wrong, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class HugeSpriteScreenshot : public testing_support::HeadlessEngine {};
+
+// A skewed sprite (turned under a parent stretched along one axis) is drawn as split triangles; one stretched far
+// past the screen is split a bounded number of times, so the frame still ends, quickly.
+TEST_F(HugeSpriteScreenshot, ASkewedSpriteFarLargerThanTheScreenIsDrawnInBoundedWork) {
+    Screen::Of(Engine()).SetSize(400, 300);
+    SpriteCatalog::Of(Engine()).SetFolder(std::string(GARAGE_SOURCE_ASSETS) + "/sprites");
+    Create("Main Camera").AddComponent<Camera>().GetTransform().SetPosition({0, 0, -10});
+    GameObject& parent = Create("Stretched");
+    parent.GetTransform().SetLocalScale({1e6f, 1, 1});
+    GameObject& sprite = Create("Turned", &parent.GetTransform());
+    sprite.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    sprite.AddComponent<SpriteRenderer>().SetSprite(SpriteCatalog::Of(Engine()).Get("engine_test_large"));
+    Step();
+    auto started = std::chrono::steady_clock::now();
+    std::string path = std::string(GARAGE_BINARY_DIR) + "/engine-huge-sprite.png";
+    ASSERT_TRUE(sdl::RenderToPng(Engine(), path));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    auto img = sdl::LoadPng(path);
+    ASSERT_TRUE(img);
+    int wrong = 0;
+    for (int y = 0; y < img->height; y += 7) {
+        for (int x = 0; x < img->width; x += 7) {
+            Color c = img->Get(x, y);
+            wrong += std::fabs(c.r - 0x20 / 255.f) > 0.03f || std::fabs(c.b - 0xE0 / 255.f) > 0.03f;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "the sprite covers the whole screen";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include "engine/Services/RandomService.h"
 #include "engine/Services/SeededRandom.h"
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
@@ -227,6 +227,27 @@ TEST_F(TweenKinds, DelayedCallFiresWhenItsTimeIsReached) {
     EXPECT_TRUE(events.empty());
     Step(5);
     EXPECT_EQ(TakeEvents(), (Events{"now@1", "call@5"}));
+}
+
+// A tween lands on its end value exactly, even where start + (end - start) rounds elsewhere in floats.
+TEST_F(TweenKinds, EndsExactlyOnItsEndValue) {
+    const std::pair<float, float> rows[] = {{-3.3f, 7.1f}, {123.456f, -0.001f}, {1e8f, 1.0f}};
+    for (auto [from, to] : rows) {
+        auto value = std::make_shared<float>(from);
+        Tween::Float(
+            owner, [value] { return *value; }, [value](float v) { *value = v; }, to, 0.1f)
+            .SetEase(Ease::Linear);
+        Transform& t = Target("m", {from, from, 0});
+        Tween::Move(owner, t, {to, to, 0}, 0.1f).SetEase(Ease::Linear);
+        auto& sprite = Create("c").AddComponent<FakeSprite>();
+        sprite.SetColor(Color{0, 0, 0, 0.3f});
+        Tween::Fade(owner, sprite, 0.7f, 0.1f).SetEase(Ease::Linear);
+        Step(6);
+        EXPECT_EQ(*value, to) << from;
+        EXPECT_EQ(t.Position().x, to) << from;
+        EXPECT_EQ(t.Position().y, to) << from;
+        EXPECT_EQ(sprite.GetColor().a, 0.7f);
+    }
 }
 
 }  // namespace

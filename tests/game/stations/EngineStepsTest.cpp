@@ -414,3 +414,67 @@ TEST_F(EngineSteps, TheGearChestLidAnswersEachGearEvent) {
 }
 
 }  // namespace
+
+// A step cleared midway (the station left, the visit ended) leaves nothing running: no step ends later, no
+// first-time line is spoken or stored, and the engine view and the step's own chest or conveyor are hidden.
+TEST_F(EngineSteps, AStepClearedMidwayNeverEndsOrSpeaksLater) {
+    enum class Moment { GunComing, GunOut, ChestComing, GearFalling, ConveyorComing, GearSeating };
+    struct Row {
+        const char* what;
+        Moment moment;
+        const char* flag;  // the step's first-time flag, never stored
+    };
+    const Row rows[] = {{"air gun, before the gun comes", Moment::GunComing, "CompressEngine"},
+                        {"air gun, the gun out", Moment::GunOut, nullptr},
+                        {"broken gears, the chest sliding in", Moment::ChestComing, "BrokenEngine"},
+                        {"broken gears, the last gear falling in", Moment::GearFalling, nullptr},
+                        {"new gears, the conveyor sliding in", Moment::ConveyorComing, "NewEngine"},
+                        {"new gears, the last gear being seated", Moment::GearSeating, nullptr}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Restart();
+        bool gun = row.moment == Moment::GunComing || row.moment == Moment::GunOut;
+        bool chest = row.moment == Moment::ChestComing || row.moment == Moment::GearFalling;
+        Start(Only(gun, chest, !gun && !chest), 1);
+        StationStepComponent& step = gun     ? static_cast<StationStepComponent&>(airGun->Step)
+                                     : chest ? static_cast<StationStepComponent&>(broken->Step)
+                                             : static_cast<StationStepComponent&>(newGears->Step);
+        bool completed = false;
+        step.OnComplete = [&completed] { completed = true; };
+        switch (row.moment) {
+            case Moment::GunOut:
+                ASSERT_TRUE(StepUntil([&] { return airGun->Gun.Handle.IsDraggable; }, 3));
+                break;
+            case Moment::GearFalling:
+                ASSERT_TRUE(StepUntil([&] { return !broken->Chest.Move.RunningSequence().IsActive(); }, 2));
+                DragGearToChest(*BrokenGears()[0]);
+                Step(10);
+                break;
+            case Moment::GearSeating:
+                ASSERT_TRUE(StepUntil([&] { return RowIn(); }, 4));
+                DragNewGear(*newGears->Gears[0], SlotOf(*newGears->Gears[0]).GetTransform().Position());
+                Step(5);
+                break;
+            default:
+                Step(10);
+        }
+        Module().ClearModule();
+        StepSeconds(4);
+        EXPECT_FALSE(completed);
+        EXPECT_EQ(Module().Completions, 0);
+        EXPECT_FALSE(step.ParentContainer->ActiveSelf());
+        if (row.flag) {
+            EXPECT_EQ(PlayerPrefs::GetInt(row.flag, 0), 0);
+        }
+        if (gun) {
+            EXPECT_FALSE(airGun->Gun.Handle.GetGameObject().ActiveSelf()) << "the gun stays away";
+        }
+        if (chest) {
+            EXPECT_FALSE(broken->Chest.Objects.Chest.ActiveSelf());
+        }
+        if (!gun && !chest) {
+            EXPECT_FALSE(newGears->Objects.Conveyor.ActiveSelf());
+            EXPECT_FALSE(RowIn());
+        }
+    }
+}
