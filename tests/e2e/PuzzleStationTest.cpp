@@ -19,6 +19,7 @@
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/SystemCore/Scripts/Core/Timer/TimerFacade.h"
 #include "game/stations/bodywork/puzzle/EBrokenItemListComponent.h"
 #include "game/stations/bodywork/puzzle/EItemDragComponent.h"
 #include "game/stations/bodywork/puzzle/ERemovableDragComponent.h"
@@ -170,9 +171,9 @@ TEST_F(PuzzleVisit, LeavingDuringTheFitLeavesNothingRunningAndTheNextVisitWhole)
     EXPECT_FALSE(log.Contains("Exception"));
 }
 
-// The fixed-route form in a stage list, over two visits: the car drives in wearing its removable look, the pull
-// and the fit run on it, it drives out to x 25 with spinning wheels and the win follows; the next client's visit
-// runs the puzzle again from a cleared station.
+// The fixed-route form in a stage list, over two visits: it forbids the parental timer to block as it starts, the
+// car drives in wearing its removable look, the pull and the fit run on it, it drives out to x 25 with spinning wheels
+// and the win follows; the next client's visit runs the puzzle again from a cleared station.
 class PuzzleStages : public testing_support::HeadlessEngine {
 protected:
     PuzzleStages() {
@@ -229,6 +230,7 @@ TEST_F(PuzzleStages, TheCarDrivesInForThePuzzleAndOutAfterItOverTwoVisits) {
         EXPECT_TRUE(groups.RemovebleDragModelElement.ParentObject->ActiveSelf());
         EXPECT_FALSE(groups.DefaultElement.ParentObject->ActiveSelf());
         EXPECT_TRUE(move.RotationObjectsAnimation.empty());
+        EXPECT_FALSE(TimerFacade::Instance()->TimerCanBlockGame());
         ASSERT_TRUE(StepUntil([&] { return At(Station(), 1); }, 3));
         EXPECT_EQ(Car().GetTransform().Position(), PuzzleShelfLayout::kCarStop);
         PlayTheTasks();
