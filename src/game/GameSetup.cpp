@@ -7,6 +7,7 @@
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
 #include "game/stations/bodywork/puzzle/PuzzleStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
+#include "game/stations/mechanical/inflation/InflationStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
 
@@ -17,6 +18,7 @@ void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
     RegisterPuzzleStationTemplates();
+    RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
     RegisterStandInTemplates();
 }

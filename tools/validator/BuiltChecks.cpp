@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AssetValidator.h"
+#include "InflationChecks.h"
 #include "MechanicalChecks.h"
 #include "PuzzleChecks.h"
 #include "SkeletonNames.h"
@@ -206,6 +207,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         CheckBuilt(*station);
         for (std::string& problem : game::CheckPuzzleStation(*station, _mostPuzzleParts)) problems.push_back(problem);
     }
+    engine::GameObject& inflation = BuildInflationStation(_engine, *at);
+    CheckBuilt(inflation);
+    for (std::string& problem : CheckInflationStation(inflation)) problems.push_back(std::move(problem));
     engine::GameObject& engineSteps = BuildMechanicalSteps(_engine, *at);
     CheckBuilt(engineSteps);
     for (std::string& problem : CheckMechanicalSteps(engineSteps, _mostBrokenGears)) {

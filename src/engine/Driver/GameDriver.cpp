@@ -257,15 +257,22 @@ bool GameDriver::DragObject(std::string_view path, Vec3 toWorld, double seconds)
     return true;
 }
 
+void GameDriver::Hold(Vec3 world, double seconds) {
+    HoldScreen(WorldToScreen(world), seconds);
+}
+
+void GameDriver::HoldScreen(Vec2 screen, double seconds) {
+    PointerDown(kGesturePointer, screen);
+    Step();
+    HoldStill(seconds);
+    PointerUp(kGesturePointer, screen);
+    Step();
+}
+
 bool GameDriver::HoldObject(std::string_view path, double seconds) {
     GameObject* go = Find(path);
     if (!go) return false;
-    Vec2 at = ScreenPointOf(*go);
-    PointerDown(kGesturePointer, at);
-    Step();
-    HoldStill(seconds);
-    PointerUp(kGesturePointer, at);
-    Step();
+    HoldScreen(ScreenPointOf(*go), seconds);
     return true;
 }
 

@@ -83,12 +83,15 @@ public:
     void DragScreen(Vec2 from, Vec2 to, double seconds);
     // Frames pass with every held pointer kept still.
     void HoldStill(double seconds) { Wait(seconds); }
+    // Down, a frame; HoldStill(seconds); up, a frame.
+    void Hold(Vec3 world, double seconds);
+    void HoldScreen(Vec2 screen, double seconds);
     // Down, a frame, up, a frame.
     void PressKey(Key key);
     // The same on an active object found by path; false when the path finds none.
     bool TapObject(std::string_view path);
     bool DragObject(std::string_view path, Vec3 toWorld, double seconds);
-    // Down on the object, HoldStill(seconds), up, a frame.
+    // HoldScreen on the object.
     bool HoldObject(std::string_view path, double seconds);
     // One finger along a path with a hold at each stop: down at the first stop, held there `holdSeconds`; then for
     // each next stop one move a frame over `moveSeconds` (at least one), aimed at where the stop is in that frame,

@@ -94,6 +94,12 @@ struct LineParser {
         cmd.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
         return Seconds(n.size() == 5 ? n[4] : 0.5, "'drag-at X1 Y1 X2 Y2 [SECONDS]' with SECONDS not below 0");
     }
+    bool HoldAt() {
+        std::vector<double> n;
+        if (!Numbers(3, false, n, "'hold-at X Y SECONDS'")) return false;
+        cmd.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+        return Seconds(n[2], "'hold-at X Y SECONDS' with SECONDS not below 0");
+    }
     bool DragPath();
     bool Hold() {
         auto secs = TakeTrailingNumber(rest);
@@ -189,6 +195,7 @@ bool LineParser::Parse(std::string_view op) {
         {"drag-at", ScriptOp::DragAt, &LineParser::DragAt},
         {"drag-path", ScriptOp::DragPath, &LineParser::DragPath},
         {"hold", ScriptOp::Hold, &LineParser::Hold},
+        {"hold-at", ScriptOp::HoldAt, &LineParser::HoldAt},
         {"key", ScriptOp::Key, &LineParser::PressKey},
         {"pause", ScriptOp::Pause, &LineParser::NoArguments},
         {"resume", ScriptOp::Resume, &LineParser::NoArguments},

@@ -19,6 +19,7 @@ enum class ScriptOp {
     DragAt,
     DragPath,
     Hold,
+    HoldAt,
     Key,
     Pause,
     Resume,
@@ -36,8 +37,8 @@ struct ScriptCommand {
     std::string path;             // tap, drag (from), hold, expect-text
     std::string target;           // drag (to)
     std::string text;             // expect-log, expect-no-log, screenshot, expect-text
-    Vec2 from, to;                // tap-at (from), drag-at
-    double seconds = 0;           // wait, drag, drag-at, hold, set-clock; drag-path's move
+    Vec2 from, to;                // tap-at and hold-at (from), drag-at
+    double seconds = 0;           // wait, drag, drag-at, hold, hold-at, set-clock; drag-path's move
     double hold = 0;              // drag-path
     std::vector<DragStop> stops;  // drag-path
     engine::Key key = engine::Key::Escape;
@@ -47,13 +48,15 @@ struct ScriptCommand {
 //
 //   wait SECONDS                  tap PATH                      tap-at X Y
 //   drag PATH to PATH [SECONDS]   drag-at X1 Y1 X2 Y2 [SECONDS] hold PATH SECONDS
-//   key NAME                      pause                         resume
-//   expect-log TEXT               expect-no-log TEXT            screenshot FILE
-//   set-clock SECONDS             kill                          expect-text PATH has TEXT
+//   hold-at X Y SECONDS           key NAME                      pause
+//   resume                        expect-log TEXT               expect-no-log TEXT
+//   screenshot FILE               set-clock SECONDS             kill
+//   expect-text PATH has TEXT
 //   drag-path [hold SECONDS] [move SECONDS] STOP; STOP[; STOP ...]
 //
 // Paths and texts run to the end of the line (so they may hold spaces and '#'); drag's optional SECONDS
-// (default 0.5) is a number after the second path. Coordinates are world units. set-clock sets the wall clock to
+// (default 0.5) is a number after the second path. Coordinates are world units; hold-at presses at a point and
+// keeps the finger still for SECONDS, like hold on an object. set-clock sets the wall clock to
 // SECONDS since 2000-01-01 00:00 UTC (the steady clock goes on); kill ends the process as the system would, with
 // no pause, quit or flush; expect-text looks for TEXT in the text shown on the active object at PATH.
 //

@@ -72,6 +72,9 @@ std::string ScriptRunner::Execute(const ScriptCommand& cmd) {
             if (!(problem = Resolve(cmd.path, a)).empty()) return problem;
             _driver.HoldObject(cmd.path, cmd.seconds);
             break;
+        case ScriptOp::HoldAt:
+            _driver.Hold(Vec3{cmd.from, 0}, cmd.seconds);
+            break;
         case ScriptOp::Key:
             _driver.PressKey(cmd.key);
             break;

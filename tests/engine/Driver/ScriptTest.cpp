@@ -99,6 +99,8 @@ TEST(Script, BadLinesAreRefusedNamingTheFileAndLine) {
              Row{"drag A B", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
              Row{"drag A to", "s.txt:1: expected 'drag PATH to PATH [SECONDS]'"},
              Row{"hold Pump", "s.txt:1: expected 'hold PATH SECONDS'"},
+             Row{"hold-at 1 2", "s.txt:1: expected 'hold-at X Y SECONDS'"},
+             Row{"hold-at 1 2 -1", "s.txt:1: expected 'hold-at X Y SECONDS' with SECONDS not below 0"},
              Row{"drag-path 1 2",
                  "s.txt:1: expected 'drag-path [hold SECONDS] [move SECONDS] STOP; STOP[; ...]' "
                  "with each STOP X Y or a PATH"},
@@ -232,6 +234,18 @@ TEST_F(ScriptRun, APathDragHoldsAtEachStopAndFollowsAWalkingObject) {
     at(12, "up", 150, 300);
     EXPECT_EQ(recorder.events, expected);
     EXPECT_FALSE(Input::PointerHeld(GameDriver::kGesturePointer));
+}
+
+// A press at a point held still for the seconds given, as a finger resting on a pump or a brush.
+TEST_F(ScriptRun, HoldAtPressesAPointAndKeepsTheFingerStill) {
+    auto& recorder = driver.Find("Root/Button")->AddComponent<PointerRecorder>();
+    int64_t start = Engine().FrameCount();
+    ScriptResult r = Run("hold-at 110 90 0.5\ntap-at 500 500\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    // Pressed in the first frame, released 25 frames of 0.02 s later, and never moved.
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{std::to_string(start + 1) + " down 110,90",
+                                                         std::to_string(start + 27) + " up 110,90"}));
+    EXPECT_EQ(log.Count("tapped"), 1);
 }
 
 TEST_F(ScriptRun, APathDragToAMissingObjectFailsWithTheFingerLifted) {

@@ -8,6 +8,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESelectParentElementComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
+#include "game/stations/mechanical/inflation/EInflantingWheelComponent.h"
 #include "game/stations/mechanical/wheel/DimmerBuilder.h"
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
 #include "game/stations/mechanical/wheel/EJackRemoveComponent.h"
@@ -26,8 +27,8 @@ class WheelCarParts : public testing_support::HeadlessEngine {};
 // Every car carries the wheel stations' parts, registered on it: the jack's anchors (the jack point under the body
 // on the station floor, where the car's jack-point group stands), the close-up window with four bolts a quarter
 // turn apart (the first at the top), and the marker. Both wheel-station views move their Frame apart from the
-// view: it holds the parts, which cover the car's own; the wheel-replacement view's parts sort above the dimmer,
-// and its Frame is the picture the pumps lift.
+// view: it holds the parts, which cover the car's own; the wheel-replacement view's parts sort above the dimmer
+// (the inflation view's too, on a car that can have a flat tyre), and its Frame is the picture the pumps lift.
 TEST_F(WheelCarParts, EveryCarCarriesTheWheelPartsAndFramedWheelViews) {
     RegisterCarTemplates();
     SkeletonLibrary::Of(Engine()).SetAssetRoot(GARAGE_SOURCE_ASSETS);
@@ -63,6 +64,7 @@ TEST_F(WheelCarParts, EveryCarCarriesTheWheelPartsAndFramedWheelViews) {
 
         const auto& own = model.GetEntityComponent<EModelChangeComponent>()->DefaultElement.DefaultItems;
         auto* views = model.GetEntityComponent<ESelectChangeItem>();
+        bool flat = model.GetEntityComponent<EInflantingWheelComponent>() != nullptr;
         for (ModuleType type : {ModuleType::RemoveModule, ModuleType::InflatingModule}) {
             SCOPED_TRACE(EnumName(type));
             ESelectChangeModel& view = *views->GetModel(type);
@@ -71,9 +73,12 @@ TEST_F(WheelCarParts, EveryCarCarriesTheWheelPartsAndFramedWheelViews) {
             EXPECT_FLOAT_EQ(frame.LocalPosition().x, -2.5f);
             for (size_t i = 0; i < own.size(); ++i) {
                 Transform& part = view.Model.DefaultItems[i].ItemObject->GetTransform();
-                EXPECT_EQ(part.Parent(), &frame);
+                // A car that can have a flat tyre holds its inflation view's parts under a pivot of the frame, about
+                // which the view tilts.
+                bool pivot = type == ModuleType::InflatingModule && flat;
+                EXPECT_EQ(pivot ? part.Parent()->Parent() : part.Parent(), &frame);
                 EXPECT_NEAR(part.Position().x, own[i].ItemObject->GetTransform().Position().x, 1e-5f);
-                int lift = type == ModuleType::RemoveModule ? 20 : 0;
+                int lift = type == ModuleType::RemoveModule || pivot ? 20 : 0;
                 EXPECT_EQ(view.Model.DefaultItems[i].ItemSprite->SortingOrder(),
                           own[i].ItemSprite->SortingOrder() + lift);
             }

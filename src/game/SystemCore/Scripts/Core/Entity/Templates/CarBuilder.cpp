@@ -21,6 +21,7 @@
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
+#include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
 namespace game {
@@ -97,6 +98,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildEffects();
     RegisterComponents();
     BuildWheelCarParts(_engine, *_root, _layout);
+    BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
