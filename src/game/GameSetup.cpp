@@ -5,6 +5,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
+#include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/bodywork/puzzle/PuzzleStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
@@ -20,6 +21,7 @@ void RegisterGameTemplates() {
     RegisterPuzzleStationTemplates();
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
+    RegisterPaintStationTemplates();
     RegisterStandInTemplates();
 }
 

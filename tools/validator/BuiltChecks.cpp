@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AssetValidator.h"
+#include "BodyworkChecks.h"
 #include "InflationChecks.h"
 #include "MechanicalChecks.h"
 #include "PuzzleChecks.h"
@@ -150,6 +151,7 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             if (!car) return;
             CheckBuilt(*car);
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
             _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
             for (std::string& problem : game::CheckPuzzleCar(*car)) Problem(std::move(problem));
@@ -207,6 +209,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         CheckBuilt(*station);
         for (std::string& problem : game::CheckPuzzleStation(*station, _mostPuzzleParts)) problems.push_back(problem);
     }
+    engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
+    CheckBuilt(bodywork);
+    for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
     engine::GameObject& inflation = BuildInflationStation(_engine, *at);
     CheckBuilt(inflation);
     for (std::string& problem : CheckInflationStation(inflation)) problems.push_back(std::move(problem));
