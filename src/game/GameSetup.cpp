@@ -8,6 +8,7 @@
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/bodywork/puzzle/PuzzleStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
+#include "game/stations/mechanical/engine/EngineStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
@@ -19,6 +20,7 @@ void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
     RegisterPuzzleStationTemplates();
+    RegisterEngineStationTemplates();
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();

@@ -27,6 +27,7 @@
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
 #include "game/stations/bodywork/puzzle/PuzzleRules.h"
+#include "game/stations/mechanical/engine/EngineFluidsRules.h"
 #include "game/timer/DurationPickersTemplate.h"
 #include "game/timer/SelectItemSpriteController.h"
 #include "game/timer/TimerAudio.h"
@@ -153,6 +154,7 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : game::CheckEngineFillers(*car)) Problem(std::move(problem));
             _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
             for (std::string& problem : game::CheckPuzzleCar(*car)) Problem(std::move(problem));
             _mostPuzzleParts = std::max(_mostPuzzleParts, game::PuzzlePartsOf(*car));

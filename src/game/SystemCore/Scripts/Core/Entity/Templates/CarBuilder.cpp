@@ -22,6 +22,7 @@
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
+#include "game/stations/mechanical/engine/EngineFillersBuilder.h"
 #include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
@@ -106,6 +107,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildCarMicrobes(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
     BuildPuzzleCarParts(_engine, *_root, _layout);
+    BuildEngineFillers(_engine, *_root);
     return *_root;
 }
 
