@@ -22,6 +22,7 @@
 #include "game/stations/bodywork/puzzle/PuzzleCarPartsBuilder.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/cleaning/CarWashLooksBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
 #include "game/stations/mechanical/engine/EngineFillersBuilder.h"
 #include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
@@ -107,6 +108,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
+    BuildCarWashLooks(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
     BuildPuzzleCarParts(_engine, *_root, _layout);
     BuildEngineFillers(_engine, *_root);
