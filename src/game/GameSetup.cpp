@@ -12,6 +12,7 @@
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/mechanical/engine/EngineStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
+#include "game/stations/mechanical/wheel/WheelStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
 
@@ -23,6 +24,7 @@ void RegisterGameTemplates() {
     RegisterWashStationTemplates();
     RegisterPuzzleStationTemplates();
     RegisterEngineStationTemplates();
+    RegisterWheelStationTemplates();
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();
