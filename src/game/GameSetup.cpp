@@ -13,7 +13,6 @@
 #include "game/stations/mechanical/engine/EngineStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
 #include "game/stations/mechanical/wheel/WheelStationTemplate.h"
-#include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
 
 namespace game {
@@ -30,7 +29,6 @@ void RegisterGameTemplates() {
     RegisterPaintStationTemplates();
     RegisterDerustStationTemplates();
     RegisterCorrosionStationTemplates();
-    RegisterStandInTemplates();
 }
 
 void RegisterGame(engine::Engine& engine) {

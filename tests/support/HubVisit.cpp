@@ -18,7 +18,7 @@
 #include "game/SystemCore/Scripts/Core/System/MConfig.h"
 #include "game/visit/Scanning/SubProgressBarComponent.h"
 #include "game/visit/Scanning/SubScanningDraggableComponent.h"
-#include "game/visit/StandIn/StandInTemplate.h"
+#include "support/StandIn/StandInTemplate.h"
 
 using namespace engine;
 using namespace game;
@@ -71,6 +71,7 @@ HubVisit::HubVisit() {
 }
 
 void HubVisit::UseStandIns() {
+    RegisterStandInTemplates();
     auto& config = *driver.Find("GameScene/Data")->GetComponent<MConfig>();
     auto standIns = std::make_shared<ModuleConfig>(*config.ModuleConfig);
     for (ModuleConfigModel& row : standIns->Modules) row.Module = {StandInTemplateName(row.Type), row.Type};

@@ -13,7 +13,7 @@
 #include "game/visit/Hub/HubTemplate.h"
 #include "game/visit/Lift/ElevatorTemplate.h"
 #include "game/visit/Scanning/ScanningTemplate.h"
-#include "game/visit/StandIn/StandInStation.h"
+#include "support/StandIn/StandInStation.h"
 
 using namespace engine;
 using namespace game;

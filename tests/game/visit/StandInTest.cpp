@@ -6,7 +6,7 @@
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/visit/Arrival/ClientArrivalModule.h"
 #include "game/visit/Lift/ElevatorComponent.h"
-#include "game/visit/StandIn/StandInStation.h"
+#include "support/StandIn/StandInStation.h"
 
 using namespace engine;
 using namespace game;

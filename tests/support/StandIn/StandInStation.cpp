@@ -1,4 +1,4 @@
-#include "game/visit/StandIn/StandInStation.h"
+#include "support/StandIn/StandInStation.h"
 
 #include "engine/Core/GameObject.h"
 #include "game/SystemCore/Scripts/Core/Entity/EModelChangeComponent.h"

@@ -5,10 +5,11 @@
 
 namespace game {
 
-// What the station-choice hub plays for a station type whose station is not there yet: the client car in view and
-// a "Done" button. Done ends its only step, and the stand-in hands back as an on-demand station does: the part
-// shows repaired, it removes itself (RemoveStage with its own class) and raises OnComplete. One class serves every
-// station type, each registered as "StandIn_<ModuleType>", so no two stand-ins ever run at once.
+// A stand-in station for tests of the station-choice hub: the client car in view and a "Done" button. Done ends
+// its only step, and the stand-in hands back as an on-demand station does: the part shows repaired, it removes
+// itself (RemoveStage with its own class) and raises OnComplete. One class serves every station type, each
+// registered as "StandIn_<ModuleType>", so no two stand-ins ever run at once; HubVisit::UseStandIns puts them in
+// place of the real stations.
 class StandInStation : public AbstractModuleModel {
 public:
     // Where the stand-in shows the car, in world units.

@@ -1,4 +1,4 @@
-#include "game/visit/StandIn/StandInDoneButton.h"
+#include "support/StandIn/StandInDoneButton.h"
 
 namespace game {
 

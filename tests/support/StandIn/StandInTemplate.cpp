@@ -1,4 +1,4 @@
-#include "game/visit/StandIn/StandInTemplate.h"
+#include "support/StandIn/StandInTemplate.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/EnumNames.h"
@@ -6,8 +6,8 @@
 #include "engine/Core/SceneManager.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "game/visit/StageTemplate.h"
-#include "game/visit/StandIn/StandInDoneButton.h"
-#include "game/visit/StandIn/StandInStation.h"
+#include "support/StandIn/StandInDoneButton.h"
+#include "support/StandIn/StandInStation.h"
 
 namespace game {
 
