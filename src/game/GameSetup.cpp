@@ -5,6 +5,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
+#include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
@@ -18,6 +19,7 @@ void RegisterGameTemplates() {
     RegisterWashStationTemplates();
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
+    RegisterPaintStationTemplates();
     RegisterStandInTemplates();
 }
 

@@ -19,58 +19,22 @@
 #include "game/stations/tools/ToolHandle.h"
 #include "game/visit/VisitStages.h"
 #include "support/HeadlessEngine.h"
-#include "support/StageList.h"
+#include "support/StationByFinger.h"
 
 using namespace engine;
 using namespace game;
 
 namespace {
 
-// Stands for the scanning stage, whose hub starts the on-demand stations.
-class HubStandIn : public AbstractModuleModel {
-public:
-    void Initialized(AbstractEntityModel*, AbstarctSystemProvider* system) override { System = system; }
-    void NextModule() override {}
-    void Complete() override {}
-    void ClearModule() override {}
-};
-
 // The real game played by finger through the game driver: the foam pistol and the brush dragged across the car's
-// body, then the water jet held on every microbe. The fixed-route body wash stands in a stage list between the
-// visit's real stages; the on-demand one is added as the hub adds it, the visit's only stage "Hub" standing for the
-// scanning stage.
-class BodyWash : public testing_support::HeadlessEngine {
+// body, then the water jet held on every microbe.
+class BodyWash : public testing_support::StationByFinger {
 protected:
-    // The visit's real stages around the wash, as a stage list naming them lays them out.
-    void BuildVisit(std::vector<std::string> stages) {
-        RegisterGame(Engine());
-        Engine().Scenes().Register(GameSceneIndex, "Game", [stages](engine::Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            BuildVisitStages(e, testing_support::ModulesWithoutStages(s), stages);
-        });
-        Start("GameScene/ModuleSystem/Stages/WashModule");
+    void BuildVisit(const std::vector<std::string>& stages) {
+        StationByFinger::BuildVisit(stages, "GameScene/ModuleSystem/Stages/WashModule");
     }
-    void BuildOnDemand() {
-        RegisterGame(Engine());
-        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            testing_support::AppendStage<HubStandIn>(e, testing_support::ModulesWithoutStages(s), "Hub",
-                                                     ModuleType::ScanningModule);
-        });
-        Start("GameScene/ModuleSystem/EntityConteiner/WashModuleDynamic");
-    }
-    void Start(std::string stationPath) {
-        Engine().Scenes().LoadScene(GameSceneIndex);
-        Step();
-        StepSeconds(2);
-        driver = std::make_unique<GameDriver>(Engine());
-        driver->Screenshot = [this](const std::string& path) { return sdl::RenderToPng(Engine(), path); };
-        station = std::move(stationPath);
-    }
+    void BuildOnDemand() { StationByFinger::BuildOnDemand("GameScene/ModuleSystem/EntityConteiner/WashModuleDynamic"); }
 
-    ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
-    AbstractModuleModel& Station() const { return *driver->Find(station)->GetComponent<AbstractModuleModel>(); }
-    EntityBaseModel& Car() const { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     // The car's body points in their order, row by row from the bottom: one sweep of a tool covers them all.
     std::vector<DragStop> BodySweep(DragStop from) const {
         std::vector<Vec3> points;
@@ -105,12 +69,6 @@ protected:
         auto* handle = object ? dynamic_cast<ToolHandle*>(object->GetComponent<AbstractSubModuleComponent>()) : nullptr;
         return handle && handle->IsDraggable;
     }
-    void Shot(const std::string& name) {
-        std::string path = std::string(GARAGE_BINARY_DIR) + "/" + name;
-        std::filesystem::remove(path);
-        ASSERT_TRUE(driver->Screenshot(path));
-    }
-
     // The three stages played through, with a screenshot at the wash finish.
     void PlayTheStages(const std::string& shot) {
         ASSERT_TRUE(driver->WaitFor([&] { return Draggable("Foam/FoamPistol"); }, 5));
@@ -139,9 +97,6 @@ protected:
         Shot(shot);
         ASSERT_TRUE(driver->WaitFor([&] { return Station().CurrentStep() == 4; }, 4));
     }
-
-    std::string station;
-    std::unique_ptr<GameDriver> driver;
 };
 
 // The fixed route between the visit's arrival and its win: the car comes in from the arrival to x 2.2, is washed

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AssetValidator.h"
+#include "BodyworkChecks.h"
 #include "InflationChecks.h"
 #include "MechanicalChecks.h"
 #include "SkeletonNames.h"
@@ -148,6 +149,7 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             if (!car) return;
             CheckBuilt(*car);
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
             _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
         });
@@ -199,6 +201,9 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         CheckBuilt(*station);
         for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
     }
+    engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
+    CheckBuilt(bodywork);
+    for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
     engine::GameObject& inflation = BuildInflationStation(_engine, *at);
     CheckBuilt(inflation);
     for (std::string& problem : CheckInflationStation(inflation)) problems.push_back(std::move(problem));

@@ -13,5 +13,8 @@ namespace game {
 // returned sequence to kill it.
 engine::Sequence ToolPulse(engine::Component& owner, engine::Transform& target, engine::Vec3 size, float pauseBefore,
                            float pauseAfter, float settle);
+// The same with steps of `beat` seconds each.
+engine::Sequence ToolPulse(engine::Component& owner, engine::Transform& target, engine::Vec3 size, float beat,
+                           float pauseBefore, float pauseAfter, float settle);
 
 }  // namespace game

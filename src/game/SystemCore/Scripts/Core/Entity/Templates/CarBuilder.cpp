@@ -17,6 +17,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/bodywork/paint/PaintCarPartsBuilder.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
@@ -43,7 +44,8 @@ struct PartLayout {
 };
 
 // In the order of every view and of the default group's child elements: the stations take child 0 for the body,
-// 2 for the right wheel and 3 for the left wheel (the move-in spins them, the inflation station hides one).
+// 2 for the right wheel and 3 for the left wheel (the move-in spins them, the inflation station hides one). Nothing
+// sorts just above the body: the paint and derust layers lie there.
 const std::vector<PartLayout>& PartLayouts() {
     using enum ModuleType;
     static const std::vector<PartLayout> parts = {
@@ -54,10 +56,10 @@ const std::vector<PartLayout>& PartLayouts() {
          10,
          {WashModule, DerustModule, PaintModule, EliminationCorrosionModule},
          false},
-        {EntityItemType::Window, "window", 0.12f, 0.28f, 11, {WindShieldModule}, false},
+        {EntityItemType::Window, "window", 0.12f, 0.28f, 12, {WindShieldModule}, false},
         {EntityItemType::Wheel_right, "wheel", 0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
         {EntityItemType::Wheel_left, "wheel", -0.30f, -0.5f, 13, {RemoveModule, InflatingModule}, false},
-        {EntityItemType::Radiator, "radiator", 0.44f, -0.12f, 11, {WashRadiatorModule}, false},
+        {EntityItemType::Radiator, "radiator", 0.44f, -0.12f, 12, {WashRadiatorModule}, false},
         {EntityItemType::Engine, "engine", 0.28f, 0.05f, 12, {EngineModule}, true},
         {EntityItemType::Left_light, "light", 0.48f, 0.08f, 12, {PuzzleModule}, false},
         {EntityItemType::Right_light, "light", -0.48f, 0.08f, 12, {PuzzleModule}, false},
@@ -97,6 +99,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildEffects();
     RegisterComponents();
     BuildWheelCarParts(_engine, *_root, _layout);
+    BuildPaintProgressPoints(*_root);
     BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
