@@ -38,6 +38,7 @@ const std::vector<TourCase> kTours = {
 const std::map<std::string, std::vector<std::string>> kStationPrefs = {
     {"WashModule", {"BubbleWash", "BrushWash", "WaterWash"}},
     {"InflatingModule", {"InflatingHose", "CatPump"}},
+    {"PaintModule", {"PaintVoice"}},
 };
 
 void PrintTo(const TourCase& tour, std::ostream* out) { *out << "tour-" << tour.car << " --seed " << tour.seed; }
