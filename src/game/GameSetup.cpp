@@ -7,6 +7,7 @@
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
+#include "game/stations/mechanical/engine/EngineStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
@@ -17,6 +18,7 @@ namespace game {
 void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
+    RegisterEngineStationTemplates();
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();

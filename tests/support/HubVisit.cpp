@@ -137,7 +137,7 @@ AbstractModuleModel& HubVisit::ChooseStation(ModuleType station) {
     StepUntil(
         [&] {
             chosen = Current();
-            return chosen && chosen->Type == station && chosen->IsInitialize;
+            return chosen && chosen->Type == station && chosen->Model.Get();
         },
         4);
     if (!chosen || chosen->Type != station)

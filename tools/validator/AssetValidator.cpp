@@ -83,6 +83,7 @@ std::vector<std::string> AssetValidator::Run() {
     Guarded("scene parts", [&] { CheckSceneParts(holder); });
     Guarded("scanning stage", [&] { CheckScanningStage(holder); });
     Guarded("station choice", [&] { CheckStationChoices(holder); });
+    Guarded("engine station", [&] { CheckEngineStations(holder); });
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level == engine::LogLevel::Error) Problem(line.text);
     }

@@ -43,6 +43,8 @@ private:
     void CheckScanningStage(engine::GameObject& holder);
     // Its station choice against the cars and the station templates.
     void CheckStationChoices(engine::GameObject& holder);
+    // The engine station's templates and the station configuration's use of the engine's forms.
+    void CheckEngineStations(engine::GameObject& holder);
     // Every sprite drawn under `root` is in a catalog, every launcher table names real animations of its skeleton
     // and every animation of that skeleton's name enumeration.
     void CheckBuilt(engine::GameObject& root);

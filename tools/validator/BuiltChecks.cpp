@@ -25,6 +25,7 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/stations/mechanical/engine/EngineFluidsRules.h"
 #include "game/timer/DurationPickersTemplate.h"
 #include "game/timer/SelectItemSpriteController.h"
 #include "game/timer/TimerAudio.h"
@@ -151,6 +152,7 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             for (std::string& problem : CheckWashCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckBodyworkCar(*car)) Problem(std::move(problem));
             for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
+            for (std::string& problem : game::CheckEngineFillers(*car)) Problem(std::move(problem));
             _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
         });
     }

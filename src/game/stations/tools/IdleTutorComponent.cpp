@@ -191,6 +191,20 @@ void IdleTutorComponent::SetRandomMove(float delay, engine::Transform* item, int
                               drag ? Guarded(std::move(drag)) : nullptr);
 }
 
+void IdleTutorComponent::ShowCarry(engine::Transform* item, int ghost, int fade, std::function<void(float)> drag) {
+    SetRandomMove(
+        kShowDelay, item, ghost,
+        [this, fade] {
+            ItemFade(true, fade);
+            SetHint();
+        },
+        [this, fade] {
+            ItemFade(false, fade);
+            SetHintFade();
+        },
+        std::move(drag));
+}
+
 void IdleTutorComponent::SetStartPosition(const engine::Transform& trans) {
     if (SubTutorMoveComponent* mover = Mover()) mover->SetStart(trans);
 }

@@ -128,6 +128,11 @@ protected:
         };
     }
 
+    // The carry demonstration of the pick-a-part stages: from `item` along the stage's path with ghost `ghost`
+    // following the hand; each pass fades ghost `fade` (every ghost for -1) in and brings the cat hand, and at
+    // its end fades it out and takes the hand away. `drag` (may be empty) gets the eased path parameter.
+    void ShowCarry(engine::Transform* item, int ghost, int fade, std::function<void(float)> drag = {});
+
     void TutorPlay();
     void TutorStop();
 

@@ -21,6 +21,7 @@
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
+#include "game/stations/mechanical/engine/EngineFillersBuilder.h"
 #include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
@@ -104,6 +105,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
+    BuildEngineFillers(_engine, *_root);
     return *_root;
 }
 

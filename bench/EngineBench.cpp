@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/SceneManager.h"
+#include "engine/Driver/GameDriver.h"
+#include "game/GameSetup.h"
+#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
+#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
+#include "game/stations/mechanical/engine/EEngineSystemComponent.h"
+#include "game/stations/mechanical/engine/PourOilComponent.h"
+#include "game/stations/mechanical/engine/SubBottleDraggableComponent.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// The fixed-route engine station alone in the stage list, on a passenger car, in its fluids step: the bottles are on
+// their row with the pulse hint running, and a finger holds the oil bottle and carries it to and fro across the
+// three fillers, so every frame moves the bottle, pairs its trigger with the fillers (entering and leaving them)
+// and switches its outline.
+struct FluidsStep {
+    Engine engine;
+    GameDriver driver{engine};
+    std::vector<Vec3> sweep;
+    SubBottleDraggableComponent* oil = nullptr;
+
+    FluidsStep() {
+        RegisterGame(engine);
+        engine.Scenes().Register(GameSceneIndex, "Game", [](Engine& e, Scene& s) {
+            BuildGameScene(e, s);
+            ModuleSystem* modules = nullptr;
+            for (GameObject* root : s.Roots()) {
+                if (!modules) modules = root->GetComponentInChildren<ModuleSystem>(true);
+            }
+            GameObject* station = e.Instantiate("EngineModule", &modules->GetTransform());
+            modules->_allModulesList = {station->GetComponent<AbstractModuleModel>()};
+        });
+        engine.Scenes().LoadScene(GameSceneIndex);
+        engine.StepSeconds(2.5);
+        Modules().StartGame(static_cast<int>(EntitySelectType::PassengerCar));
+        engine.Step();
+        // Straight to the fluids step: its own start hides the gear set the earlier steps would have used.
+        PourOilComponent& fluids = *Station().ComponentProvider->GetModuleComponent<PourOilComponent>();
+        fluids.SetPourOil();
+        for (const auto& ref : fluids._subComponent) {
+            if (ref->Type == Bottle::OilBottle) oil = ref.Get();
+        }
+        driver.WaitFor([&] { return oil->_boxCollider->Enabled(); }, 5);
+        auto& fillers = *Car().GetEntityComponent<EEngineSystemComponent>();
+        Vec3 from = fillers.Filler(0)->GetTransform().Position() - Vec3{2, 0, 0};
+        Vec3 to = fillers.Filler(2)->GetTransform().Position() + Vec3{2, 0, 0};
+        for (int i = 0; i <= 30; ++i) sweep.push_back(from + (to - from) * (static_cast<float>(i) / 30));
+        driver.PointerDownWorld(0, oil->GetTransform().Position());
+        engine.Step();
+    }
+    ModuleSystem& Modules() { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
+    AbstractModuleModel& Station() { return *Modules()._allModulesList.front().Get(); }
+    EntityBaseModel& Car() { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
+};
+
+void BM_FluidsStepFrame(benchmark::State& state) {
+    FluidsStep scene;
+    if (!scene.oil || !scene.oil->Drag) {
+        state.SkipWithError("the fluids step did not start with the oil bottle held");
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        size_t leg = i++ % (2 * scene.sweep.size());
+        size_t at = leg < scene.sweep.size() ? leg : 2 * scene.sweep.size() - 1 - leg;
+        scene.driver.PointerMoveWorld(0, scene.sweep[at]);
+        scene.engine.Step();
+    }
+}
+BENCHMARK(BM_FluidsStepFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
