@@ -27,7 +27,7 @@ struct TourCase {
 };
 
 const std::vector<TourCase> kTours = {
-    {"passenger-car", 7, {"WashModule", "WindShieldModule", "EngineModule"}},
+    {"passenger-car", 7, {"EngineModule", "WashModule", "WindShieldModule"}},
     {"minivan", 13, {"PuzzleModule", "WindShieldModule", "PaintModule"}},
     {"monster-truck", 3, {"PaintModule", "WashRadiatorModule", "RemoveModule"}},
     {"truck", 1, {"DerustModule", "WindShieldModule", "InflatingModule"}},
@@ -39,6 +39,7 @@ const std::map<std::string, std::vector<std::string>> kStationPrefs = {
     {"WashModule", {"BubbleWash", "BrushWash", "WaterWash"}},
     {"InflatingModule", {"InflatingHose", "CatPump"}},
     {"PaintModule", {"PaintVoice"}},
+    {"EngineModule", {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine"}},
 };
 
 void PrintTo(const TourCase& tour, std::ostream* out) { *out << "tour-" << tour.car << " --seed " << tour.seed; }
