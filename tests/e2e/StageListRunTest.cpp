@@ -37,18 +37,7 @@ TEST(StageListRun, EveryFixedRouteStationOnTwoVisitsInARow) {
         testing_support::RunGameScript("stages-all.script", dir / "data", {"--seed", "7", "--stages", StageList()});
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), (std::vector<std::string>{
-                                                                  R"(KlientPriehal_Global {"Starts":1})",
-                                                                  R"(KlientPriehal_Session {"Starts":"1"})",
-                                                                  R"(EkranPobedi_Global {"Finished":1})",
-                                                                  R"(EkranPobedi_Session {"Starts":"1"})",
-                                                                  R"(KlientPriehal_Global {"Starts":2})",
-                                                                  R"(KlientPriehal_Session {"Starts":"2"})",
-                                                                  R"(EkranPobedi_Global {"Finished":2})",
-                                                                  R"(EkranPobedi_Session {"Starts":"2"})",
-                                                                  R"(KlientPriehal_Global {"Starts":3})",
-                                                                  R"(KlientPriehal_Session {"Starts":"3"})",
-                                                              }));
+    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), testing_support::ServedClientsEvents(2));
     nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"))["int"];
     for (const char* key : {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine", "BubbleWash", "BrushWash",
                             "WaterWash", "PaintVoice"})

@@ -42,7 +42,9 @@ const std::map<std::string, std::vector<std::string>> kStationPrefs = {
     {"EngineModule", {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine"}},
 };
 
-void PrintTo(const TourCase& tour, std::ostream* out) { *out << "tour-" << tour.car << " --seed " << tour.seed; }
+void PrintTo(const TourCase& tour, std::ostream* out) {
+    *out << "tour-" << tour.car << " --seed " << tour.seed;
+}
 
 class Tour : public ::testing::TestWithParam<TourCase> {};
 
@@ -65,14 +67,7 @@ TEST_P(Tour, EveryBrokenStationThenTheWinAndTheNextClient) {
         EXPECT_NE(at, std::string::npos) << station << " chosen, in the order the script taps them";
         EXPECT_TRUE(std::filesystem::exists(shot(station))) << shot(station);
     }
-    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), (std::vector<std::string>{
-                                                                  R"(KlientPriehal_Global {"Starts":1})",
-                                                                  R"(KlientPriehal_Session {"Starts":"1"})",
-                                                                  R"(EkranPobedi_Global {"Finished":1})",
-                                                                  R"(EkranPobedi_Session {"Starts":"1"})",
-                                                                  R"(KlientPriehal_Global {"Starts":2})",
-                                                                  R"(KlientPriehal_Session {"Starts":"2"})",
-                                                              }));
+    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), testing_support::ServedClientsEvents(1));
     nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"))["int"];
     EXPECT_EQ(prefs["FinishGlobal"], 1);
     for (const std::string& station : tour.stations) {

@@ -28,14 +28,7 @@ TEST(WholeVisit, TheClientIsServedAtEachBrokenStationThenWinsAndLeaves) {
         at = run.errors.find(std::string("Module select ") + station, at);
         EXPECT_NE(at, std::string::npos) << station << " chosen, in the order the script taps them";
     }
-    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), (std::vector<std::string>{
-                                                                  R"(KlientPriehal_Global {"Starts":1})",
-                                                                  R"(KlientPriehal_Session {"Starts":"1"})",
-                                                                  R"(EkranPobedi_Global {"Finished":1})",
-                                                                  R"(EkranPobedi_Session {"Starts":"1"})",
-                                                                  R"(KlientPriehal_Global {"Starts":2})",
-                                                                  R"(KlientPriehal_Session {"Starts":"2"})",
-                                                              }));
+    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), testing_support::ServedClientsEvents(1));
     nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
     EXPECT_EQ(prefs["int"]["StartsGlobal"], 2);
     EXPECT_EQ(prefs["int"]["FinishGlobal"], 1);

@@ -64,6 +64,21 @@ std::vector<std::string> AnalyticsEvents(const std::filesystem::path& dataDir) {
     return events;
 }
 
+std::vector<std::string> ServedClientsEvents(int served) {
+    std::vector<std::string> events;
+    auto arrival = [&](int n) {
+        events.push_back("KlientPriehal_Global {\"Starts\":" + std::to_string(n) + "}");
+        events.push_back("KlientPriehal_Session {\"Starts\":\"" + std::to_string(n) + "\"}");
+    };
+    for (int n = 1; n <= served; ++n) {
+        arrival(n);
+        events.push_back("EkranPobedi_Global {\"Finished\":" + std::to_string(n) + "}");
+        events.push_back("EkranPobedi_Session {\"Starts\":\"" + std::to_string(n) + "\"}");
+    }
+    arrival(served + 1);
+    return events;
+}
+
 std::filesystem::path ScriptsFolder() {
     return std::filesystem::path(GARAGE_SOURCE_ASSETS).parent_path() / "tests/e2e/scripts";
 }
