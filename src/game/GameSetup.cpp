@@ -5,6 +5,8 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/StartUp/StartUpScene.h"
+#include "game/stations/bodywork/corrosion/CorrosionStationTemplate.h"
+#include "game/stations/bodywork/derust/DerustStationTemplate.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/mechanical/engine/EngineStationTemplate.h"
@@ -22,6 +24,8 @@ void RegisterGameTemplates() {
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();
+    RegisterDerustStationTemplates();
+    RegisterCorrosionStationTemplates();
     RegisterStandInTemplates();
 }
 

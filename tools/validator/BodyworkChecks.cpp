@@ -5,6 +5,7 @@
 #include "engine/Services/Resources.h"
 #include "game/SystemCore/Scripts/Core/Generation/GenerationConfig.h"
 #include "game/SystemCore/Scripts/Core/Generation/PathResources.h"
+#include "game/stations/bodywork/derust/DerustRules.h"
 #include "game/stations/bodywork/paint/PaintRules.h"
 #include "game/stations/bodywork/paint/PaintSelectColorComponent.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
@@ -12,7 +13,9 @@
 namespace validator {
 
 std::vector<std::string> CheckBodyworkCar(engine::GameObject& car) {
-    return game::CheckPaintCar(car);
+    std::vector<std::string> problems = game::CheckPaintCar(car);
+    for (std::string& problem : game::CheckDerustCar(car)) problems.push_back(std::move(problem));
+    return problems;
 }
 
 engine::GameObject& BuildBodyworkStations(engine::Engine& engine, engine::Transform& parent) {

@@ -2,6 +2,7 @@
 
 #include "AssetValidator.h"
 #include "BodyworkChecks.h"
+#include "DerustChecks.h"
 #include "InflationChecks.h"
 #include "MechanicalChecks.h"
 #include "SkeletonNames.h"
@@ -204,6 +205,7 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
         for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
     }
     engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
+    for (std::string& problem : CheckDerustStations(_engine, bodywork, holder)) problems.push_back(std::move(problem));
     CheckBuilt(bodywork);
     for (std::string& problem : CheckBodyworkPalettes(bodywork)) problems.push_back(std::move(problem));
     engine::GameObject& inflation = BuildInflationStation(_engine, *at);

@@ -12,6 +12,7 @@
 #include "game/SystemCore/Scripts/Core/System/GamePlaySystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Windows/LoadWindowModule.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/visit/Lift/LiftTravelSequence.h"
 
 namespace game {
 
@@ -154,22 +155,10 @@ void ElevatorComponent::Complete() {
 
 engine::Sequence ElevatorComponent::Travel(const Settings& s, float fromHeight, float toHeight, engine::Vec2 platformTo,
                                            engine::Vec2 carTo, float duration, std::function<void(float)> onHeight) {
-    auto setHeight = [this, width = s.StartSupportPos.x, onHeight = std::move(onHeight)](float height) {
-        SetSupportSize(width, height);
-        if (onHeight) onHeight(height);
-    };
-    engine::Sequence sequence = engine::Sequence::Create(*this).Append(engine::Tween::Float(
-        *this, [fromHeight] { return fromHeight; }, std::move(setHeight), toHeight, duration));
-    sequence.Join(engine::Tween::Move(*this, Platform(), engine::Vec3(platformTo, 0), duration));
-    // A lift without a car still moves its platform.
-    if (AbstractEntityModel* car = _entity.Get()) {
-        sequence.Join(engine::Tween::Move(*this, car->GetTransform(), engine::Vec3(carTo, 0), duration));
-    }
-    return sequence;
-}
-
-void ElevatorComponent::SetSupportSize(float width, float height) {
-    if (engine::SpriteRenderer* support = _spriteSupportElevator.Get()) support->SetSize({width, height});
+    AbstractEntityModel* car = _entity.Get();
+    return LiftTravelSequence(*this, _spriteSupportElevator.Get(), Platform(), car ? &car->GetTransform() : nullptr,
+                              s.StartSupportPos.x, fromHeight, toHeight, platformTo, carTo, duration,
+                              std::move(onHeight));
 }
 
 engine::Transform& ElevatorComponent::Platform() const {

@@ -85,7 +85,6 @@ private:
     // moving to their targets, all over `duration`. `onHeight` sees every height applied.
     engine::Sequence Travel(const Settings& s, float fromHeight, float toHeight, engine::Vec2 platformTo,
                             engine::Vec2 carTo, float duration, std::function<void(float)> onHeight = {});
-    void SetSupportSize(float width, float height);
     engine::Transform& Platform() const;
     void PlayPlatformLoop();
     void PlayStopSound();

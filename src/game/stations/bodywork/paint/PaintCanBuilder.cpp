@@ -1,10 +1,9 @@
 #include "engine/Core/Engine.h"
-#include "engine/Core/SplinePath.h"
 #include "engine/Physics/BoxCollider2D.h"
 #include "engine/Physics/CircleCollider2D.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/SpriteCatalog.h"
-#include "game/Plugins/SpineAnimationPlugin/Scripts/Core/Launcher/SkeletonRig.h"
+#include "game/stations/bodywork/kit/RevealToolBuilding.h"
 #include "game/stations/bodywork/paint/PaintStationLayout.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
 #include "game/stations/bodywork/paint/PaintToolComponent.h"
@@ -82,37 +81,14 @@ void BuildHint(engine::Engine& engine, engine::Transform& parent, SubModuleProvi
     engine::GameObject& holder = B::Object(engine, "Hint", parent);
     auto& hint = B::Part<SubPaintToolHintComponent>(holder, parts, false);
     PaintTools::TutorHintAnimationInfo& info = hint._animationInfo;
-    engine::Transform& start = B::Object(engine, "HintStart", holder.GetTransform(), Layout::CanPlace).GetTransform();
-    engine::Transform& end = B::Object(engine, "HintEnd", holder.GetTransform(), {4.2f, -0.5f, 0}).GetTransform();
-    end.SetLocalEulerAngles({0, 0, 12});
-    end.SetLocalScale({0.9f, 0.9f, 1});
-    auto& path = B::Object(engine, "HintPath", holder.GetTransform()).AddComponent<engine::SplinePath>();
-    path.Points = {Layout::CanPlace, {1.0f, -0.5f, 0}, {2.5f, -0.85f, 0}, {4.2f, -0.5f, 0}};
-    engine::GameObject& body = B::Object(engine, "Body", holder.GetTransform(), {}, false);
+    engine::GameObject& body = RevealToolBuilding::HintPass(
+        engine, holder.GetTransform(), info, Layout::CanPlace,
+        {Layout::CanPlace, {1.0f, -0.5f, 0}, {2.5f, -0.85f, 0}, {4.2f, -0.5f, 0}}, Layout::PawOrder);
     engine::GameObject& ghost = B::Object(engine, "GhostCan", body.GetTransform(), Layout::CanPlace);
     B::Picture(engine, ghost, "paint_can", Layout::PawOrder - 2).SetColor(engine::Color{1, 1, 1, 0.6f});
     engine::GameObject& ghostPatch = B::Object(engine, "ColorPatch", ghost.GetTransform(), {0, -0.1f, 0});
     hint._toolColorSprite = &B::Picture(engine, ghostPatch, "car_spray_yellow", Layout::PawOrder - 1);
-    SkeletonRig paw = BuildSkeletonRig(engine, "Paw", &body.GetTransform(), "Hand_Cat", SkeletonSpace::World);
-    paw.World->SetSortingOrder(Layout::PawOrder);
-    info.Delay = 3;
-    info.Duration = 2.5f;
-    info.PathSpline = &path;
-    info.FingerTransform = &paw.Object->GetTransform();
-    info.StartTransform = &start;
-    info.EndTransform = &end;
     info.PaintToolCopyTransform = &ghost.GetTransform();
-    info.FingerSkeletonAnimation = paw.Launcher;
-    info.Body = &body;
-}
-
-engine::ParticleSystem& BuildHighlight(engine::Engine& engine, engine::Transform& parent) {
-    engine::ParticleSystem& sparkle =
-        B::Particles(engine, parent, "Highlight", engine::Color{1, 0.95f, 0.6f, 1}, false);
-    sparkle.StartSize = 0.2f;
-    sparkle.Radius = 0.5f;
-    sparkle.ShapeType = engine::ParticleShapeType::Circle;
-    return sparkle;
 }
 
 }  // namespace
@@ -128,7 +104,7 @@ PaintToolComponent& BuildPaintCan(engine::Engine& engine, AbstractModuleModel& s
     engine::SpriteCatalog& catalog = engine::SpriteCatalog::Of(engine);
     for (const char* splash : kSplashes) tool._paintSprites.push_back(catalog.Get(splash));
     tool._maskInstantiatePoint = can.GetTransform().Find("Nozzle");
-    tool._highlightParticle = &BuildHighlight(engine, holder.GetTransform());
+    tool._highlightParticle = &RevealToolBuilding::Highlight(engine, holder.GetTransform());
     tool._toolAppearPosition = &B::Object(engine, "CanPlace", holder.GetTransform(), Layout::CanPlace).GetTransform();
     tool._toolHidePosition = &B::Object(engine, "CanHidden", holder.GetTransform(), Layout::CanHidden).GetTransform();
     return tool;

@@ -38,8 +38,7 @@ engine::GameObject& BuildPaintStation(engine::Engine& engine, const char* name) 
     engine::Transform& root = station.GetTransform();
     auto& drive = AddStageComponent<PaintMoveComponent>(station, B::Object(engine, "Drive", root));
     drive._movableSpeed = kDriveTime;
-    auto& layer = AddStageComponent<PaintVisualStateComponent>(station, B::Object(engine, "Layer", root));
-    layer._progressPointPrefab = &BuildProgressPoint;
+    BuildPaintLayer(engine, station, root);
     PaintSelectColorComponent& palette = BuildPalette(engine, station, root);
     WirePaletteToCan(palette, BuildPaintCan(engine, station, root));
     AddStageComponent<PaintWinParticlesComponent>(station, B::Object(engine, "Win", root));
@@ -52,6 +51,13 @@ const std::pair<const char*, engine::GameObject& (*)(engine::Engine&)> kTemplate
 };
 
 }  // namespace
+
+PaintVisualStateComponent& BuildPaintLayer(engine::Engine& engine, AbstractModuleModel& station,
+                                           engine::Transform& parent) {
+    auto& layer = AddStageComponent<PaintVisualStateComponent>(station, B::Object(engine, "Layer", parent));
+    layer._progressPointPrefab = &BuildProgressPoint;
+    return layer;
+}
 
 engine::GameObject& BuildPaintModule(engine::Engine& engine) {
     return BuildPaintStation<PaintModule>(engine, "PaintModule");

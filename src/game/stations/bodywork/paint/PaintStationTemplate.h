@@ -14,6 +14,7 @@ namespace game {
 class AbstractModuleModel;
 class PaintSelectColorComponent;
 class PaintToolComponent;
+class PaintVisualStateComponent;
 
 // The paint station's templates, registered under their module classes' names: "PaintModule", the fixed-route
 // stage a visit's stage list names, and "PaintModuleDynamic", the station ModuleConfig gives the hub for
@@ -31,6 +32,9 @@ const std::vector<std::string>& PaintStationTemplates();
 PaintSelectColorComponent& BuildPalette(engine::Engine& engine, AbstractModuleModel& station,
                                         engine::Transform& parent);
 PaintToolComponent& BuildPaintCan(engine::Engine& engine, AbstractModuleModel& station, engine::Transform& parent);
+// The paint layer "Layer" with its progress-point template, under `parent` and listed in `station`'s components.
+PaintVisualStateComponent& BuildPaintLayer(engine::Engine& engine, AbstractModuleModel& station,
+                                           engine::Transform& parent);
 void WirePaletteToCan(PaintSelectColorComponent& palette, PaintToolComponent& can);
 
 }  // namespace game

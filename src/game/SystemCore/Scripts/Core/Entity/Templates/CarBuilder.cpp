@@ -17,6 +17,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/ESpineComponent.h"
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
+#include "game/stations/bodywork/derust/RustPointsBuilder.h"
 #include "game/stations/bodywork/paint/PaintCarPartsBuilder.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
@@ -101,6 +102,7 @@ engine::GameObject& CarBuilder::Build() {
     RegisterComponents();
     BuildWheelCarParts(_engine, *_root, _layout);
     BuildPaintProgressPoints(*_root);
+    BuildRustPoints(*_root);
     BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
