@@ -40,6 +40,8 @@ const std::map<std::string, std::vector<std::string>> kStationPrefs = {
     {"InflatingModule", {"InflatingHose", "CatPump"}},
     {"PaintModule", {"PaintVoice"}},
     {"EngineModule", {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine"}},
+    {"DerustModule", {"DerustVoice"}},
+    {"EliminationCorrosionModule", {"DerustVoice", "PaintVoice"}},
 };
 
 void PrintTo(const TourCase& tour, std::ostream* out) {
