@@ -13,7 +13,8 @@ namespace {
 
 // Every fixed-route station form in one stage list, in the order the committed script plays them: those that work
 // on the car where it stands first, then those that drive it in and out.
-const std::vector<std::string> kStations = {"EngineModule", "WashModule", "PaintModule"};
+const std::vector<std::string> kStations = {"EngineModule", "WashModule", "PaintModule", "DerustModule",
+                                            "EliminationCorrosionModule"};
 
 std::string StageList() {
     std::string list = "ClientArrivalModule";
@@ -40,7 +41,7 @@ TEST(StageListRun, EveryFixedRouteStationOnTwoVisitsInARow) {
     EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), testing_support::ServedClientsEvents(2));
     nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"))["int"];
     for (const char* key : {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine", "BubbleWash", "BrushWash",
-                            "WaterWash", "PaintVoice"})
+                            "WaterWash", "PaintVoice", "DerustVoice"})
         EXPECT_EQ(prefs[key], 1) << key;
     EXPECT_FALSE(prefs.contains("Scanning")) << "no scanning stage ran";
     for (int visit : {1, 2}) {
