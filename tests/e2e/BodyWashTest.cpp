@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +20,10 @@
 #include "game/stations/cleaning/wash/WashModule.h"
 #include "game/stations/tools/ToolHandle.h"
 #include "game/visit/VisitStages.h"
+#include "support/GameRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/StationByFinger.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace game;
@@ -135,6 +139,45 @@ TEST_F(BodyWash, OnDemandPlayedByFinger) {
     StepSeconds(0.5);
     EXPECT_EQ(handBacks, 1);
     EXPECT_FALSE(log.Contains("Exception in"));
+}
+
+// The committed scripts play the body wash by finger in the real game: from the station choice to the hand-back,
+// and as a stage of a `--stages` list from the arrival to the win (its event sent). Both store the three
+// first-time flags.
+TEST(BodyWashScripts, PlayTheWashFromTheHubAndInAStageList) {
+    struct Run {
+        const char* script;
+        std::vector<std::string> extra;
+        const char* shows;
+        std::vector<const char*> screenshots;
+        const char* event;
+    };
+    const Run runs[] = {
+        {"body-wash.script",
+         {"--seed", "7"},
+         "Module select WashModule",
+         {"build/body-wash-finish.png", "build/body-wash-back-at-the-hub.png"},
+         "KlientPriehal_Global"},
+        {"body-wash-stages.script",
+         {"--seed", "7", "--stages", "ClientArrivalModule,WashModule,WinModule,ClientDepartureModule"},
+         "",
+         {"build/body-wash-stages-finish.png", "build/body-wash-stages-win.png"},
+         "EkranPobedi_Global"},
+    };
+    ::setenv("GARAGE_ANALYTICS_KEY", "e2e", 1);
+    std::filesystem::create_directories("build");
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.script);
+        for (const char* shot : run.screenshots) std::filesystem::remove(shot);
+        testing_support::TempDir dir;
+        testing_support::GameRun game = testing_support::RunGameScript(run.script, dir / "data", run.extra);
+        ASSERT_EQ(game.status, 0) << game.errors;
+        EXPECT_NE(game.errors.find(run.shows), std::string::npos);
+        nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
+        for (const char* flag : {"BubbleWash", "BrushWash", "WaterWash"}) EXPECT_EQ(prefs["int"][flag], 1) << flag;
+        for (const char* shot : run.screenshots) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+        EXPECT_NE(dir.Read("data/analytics.jsonl").find(run.event), std::string::npos) << run.event;
+    }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
 #include "game/stations/cleaning/CarMicrobeRules.h"
 #include "game/stations/cleaning/CarStagePointRules.h"
+#include "game/stations/cleaning/CarWashLooksRules.h"
 #include "game/stations/cleaning/WashStationRules.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/tools/BrushToolsBuilder.h"
 #include "game/stations/tools/PistolToolsBuilder.h"
 #include "game/stations/tools/ToolSetRules.h"
+#include "game/stations/tools/TutorKitRules.h"
 #include "game/stations/tools/WaterPistolToolsBuilder.h"
 
 namespace validator {
@@ -26,6 +28,7 @@ game::SubModuleProvider& Stage(engine::Engine& engine, engine::GameObject& tools
 std::vector<std::string> CheckWashCar(engine::GameObject& car) {
     std::vector<std::string> problems = game::CheckCarStagePoints(car);
     for (std::string& problem : game::CheckCarMicrobes(car)) problems.push_back(std::move(problem));
+    for (std::string& problem : game::CheckCarWashLooks(car)) problems.push_back(std::move(problem));
     return problems;
 }
 
@@ -49,12 +52,18 @@ std::vector<std::string> CheckWashToolSets(engine::GameObject& tools) {
 std::vector<engine::GameObject*> BuildWashStations(engine::Engine& engine, engine::Transform& parent) {
     game::RegisterWashStationTemplates();
     std::vector<engine::GameObject*> stations;
-    for (const char* name : {"WashModule", "WashModuleDynamic"}) stations.push_back(engine.Instantiate(name, &parent));
+    for (const char* name : {"WashModule", "WashModuleDynamic", "WashRadiatorModule", "WashRadiatorModuleDynamic",
+                             "WindShieldWashModule", "WindShieldWashModuleDynamic"}) {
+        stations.push_back(engine.Instantiate(name, &parent));
+    }
     return stations;
 }
 
+// The on-demand stations carry their idle tutors.
 std::vector<std::string> CheckWashStation(engine::GameObject& station) {
-    return game::CheckWashStation(station);
+    std::vector<std::string> problems = game::CheckWashStation(station);
+    for (std::string& problem : game::CheckTutorKits(station)) problems.push_back(std::move(problem));
+    return problems;
 }
 
 }  // namespace validator

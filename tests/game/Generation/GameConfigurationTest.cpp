@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,12 @@ TEST_F(GameConfigurationLoad, TheGamesOwnAssetsLoad) {
                               ModuleType::WashRadiatorModule, ModuleType::DerustModule, ModuleType::PaintModule,
                               ModuleType::EliminationCorrosionModule, ModuleType::EngineModule,
                               ModuleType::RemoveModule, ModuleType::InflatingModule));
+    // The cleaning stations stand in their own templates, not the hub's stand-ins.
+    std::map<ModuleType, std::string> names;
+    for (const ModuleConfigModel& row : loaded->ModuleConfig->Modules) names[row.Type] = row.Module.Name;
+    EXPECT_EQ(names[ModuleType::WashModule], "WashModuleDynamic");
+    EXPECT_EQ(names[ModuleType::WashRadiatorModule], "WashRadiatorModuleDynamic");
+    EXPECT_EQ(names[ModuleType::WindShieldModule], "WindShieldWashModuleDynamic");
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }

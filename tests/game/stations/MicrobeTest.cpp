@@ -134,6 +134,25 @@ TEST_F(MicrobeAlone, ADeathReportsWhenItHasGrownOut) {
     EXPECT_EQ(reports, 1);
 }
 
+// A dying microbe that grows into foam (or is sprayed with it) still fades, grows out and reports its death.
+TEST_F(MicrobeAlone, FoamReachedWhileDyingDoesNotHoldTheDeath) {
+    Start();
+    StepSeconds(0.6);
+    GameObject& foamed = Create("Point");
+    foamed.GetTransform().SetPosition({100, 100, 0});
+    foamed.AddComponent<CircleCollider2D>().SetIsTrigger(true);
+    foamed.AddComponent<EFoamPointComponent>().FoamType = FoamType::Bubble;
+    microbe.SetDeath(0);
+    StepSeconds(0.2);
+    Enter(*foamed.GetComponent<Collider2D>());
+    Enter(Spray(PistolType::FoamPistol));
+    StepSeconds(0.32);
+    EXPECT_EQ(reports, 1);
+    EXPECT_NEAR(microbe.GetTransform().LocalScale().x, 1.5f, 1e-4);
+    StepSeconds(1);
+    EXPECT_FALSE(microbe.GetGameObject().ActiveSelf());
+}
+
 // Contacts: foam spray and foam points with the foam look stop it (once: a stopped microbe stays quiet), the
 // brush wakes it with its idle and no mask, the jet wakes it too.
 TEST_F(MicrobeAlone, SprayAndFoamStopOrWakeIt) {

@@ -9,12 +9,17 @@
 #include "game/SystemCore/Scripts/Core/Entity/Templates/CarTemplates.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/stations/cleaning/CarMicrobeRules.h"
+#include "game/stations/cleaning/CarWashLooksRules.h"
+#include "game/stations/cleaning/ECreatAirGunItemComponent.h"
 #include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
+#include "game/stations/cleaning/ERadiatorAnimationComponent.h"
+#include "game/stations/cleaning/EWiperAnimationComponent.h"
 #include "game/stations/cleaning/SetPositionEntityComponent.h"
 #include "game/stations/cleaning/SubWashMicrobeLogicComponent.h"
 #include "game/stations/cleaning/WashStationRules.h"
 #include "game/stations/cleaning/wash/WashModule.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
+#include "game/stations/cleaning/windshield/WaterWindPistolItemComponent.h"
 #include "game/visit/Hose/SubHoseRender.h"
 #include "game/visit/Lift/ElevatorComponent.h"
 #include "support/HeadlessEngine.h"
@@ -52,7 +57,8 @@ protected:
 // Each row breaks one thing a station's steps need in order to end; the rules name the station, the component
 // and the rule. The templates as built break none.
 TEST_F(WashRules, AStationThatCannotEndAStepIsNamed) {
-    for (const char* name : {"WashModule", "WashModuleDynamic"}) {
+    for (const char* name : {"WashModule", "WashModuleDynamic", "WashRadiatorModule", "WashRadiatorModuleDynamic",
+                             "WindShieldWashModule", "WindShieldWashModuleDynamic"}) {
         EXPECT_EQ(CheckWashStation(Build(name)), std::vector<std::string>{}) << name;
     }
     struct Row {
@@ -67,6 +73,11 @@ TEST_F(WashRules, AStationThatCannotEndAStepIsNamed) {
          "WashModuleDynamic: ElevatorComponent.UseCompliteDownUp: must be on"},
         {"WashModuleDynamic", [](GameObject& s) { Listed<ElevatorComponent>(s).UseCompliteLoad = true; },
          "WashModuleDynamic: ElevatorComponent.UseCompliteLoad: must be off"},
+        {"WashRadiatorModuleDynamic", [](GameObject& s) { Listed<ElevatorComponent>(s).UseCompliteLoad = false; },
+         "WashRadiatorModuleDynamic: ElevatorComponent.UseCompliteLoad: must be on"},
+        {"WindShieldWashModule",
+         [](GameObject& s) { Part<WaterWindPistolItemComponent>(s, "Water")._persentComplite = 0; },
+         "WindShieldWashModule: WaterWindPistolItemComponent._persentComplite: must lie in (0, 1]"},
         {"WashModuleDynamic",
          [](GameObject& s) { Listed<ElevatorComponent>(s)._elevatorAnimationSettingModels.pop_back(); },
          "WashModuleDynamic: ElevatorComponent._elevatorAnimationSettingModels: no Up move"},
@@ -150,6 +161,29 @@ TEST_F(WashRules, ACarsMicrobeSlotsAreChecked) {
         GameObject& car = Build("Car_Truck");
         row.breakIt(car, *car.GetComponent<EMicrobeCreatePointComponent>());
         Expect(CheckCarMicrobes(car), row.line);
+    }
+}
+
+// A car whose air-gun stage could never end, or whose radiator or wiper finale lacks a part, is named.
+TEST_F(WashRules, ACarsRadiatorAndWindShieldLooksAreChecked) {
+    EXPECT_EQ(CheckCarWashLooks(Build("Car_Truck")), std::vector<std::string>{});
+    struct Row {
+        std::function<void(GameObject&)> breakIt;
+        std::string line;
+    };
+    const std::vector<Row> rows = {
+        {[](GameObject& car) { car.GetComponent<ECreatAirGunItemComponent>()->ItemPoints.clear(); },
+         "Car_Truck: ECreatAirGunItemComponent.ItemPoints: no targets, so the air-gun stage never ends"},
+        {[](GameObject& car) { car.GetComponent<ERadiatorAnimationComponent>()->_radiatorSprite.pop_back(); },
+         "Car_Truck: ERadiatorAnimationComponent"},
+        {[](GameObject& car) { car.GetComponent<EWiperAnimationComponent>()->_wiperLeft = nullptr; },
+         "Car_Truck: EWiperAnimationComponent"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        GameObject& car = Build("Car_Truck");
+        row.breakIt(car);
+        Expect(CheckCarWashLooks(car), row.line);
     }
 }
 

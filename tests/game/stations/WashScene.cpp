@@ -34,14 +34,14 @@ void StageBench::CompleteComponents() {
 
 namespace {
 
-StageBench& AddBench(engine::Engine& e, Scene& scene) {
+StageBench& AddBench(engine::Engine& e, Scene& scene, BenchStages stages) {
     GameObject& object = e.CreateGameObject("WashBench", &testing_support::ModulesWithoutStages(scene).GetTransform());
     object.SetActive(false);
     auto& bench = object.AddComponent<StageBench>();
     auto& components = object.AddComponent<ModuleComponentProvider>();
     components._module = &bench;
     bench.ComponentProvider = &components;
-    BuildBodyWashStages(e, bench, {});
+    (stages ? stages : &BuildBodyWashStages)(e, bench, {});
     return bench;
 }
 
@@ -53,11 +53,11 @@ const BubblePistolCollider& SprayOf(const Stage& stage) {
 
 }  // namespace
 
-WashScene::WashScene(EntitySelectType car) {
+WashScene::WashScene(EntitySelectType car, BenchStages stages) {
     RegisterGame(Engine());
-    Engine().Scenes().Register(GameSceneIndex, "Game", [this](engine::Engine& e, Scene& s) {
+    Engine().Scenes().Register(GameSceneIndex, "Game", [this, stages](engine::Engine& e, Scene& s) {
         BuildGameScene(e, s);
-        _bench = &AddBench(e, s);
+        _bench = &AddBench(e, s, stages);
     });
     Engine().Scenes().LoadScene(GameSceneIndex);
     Step();

@@ -7,6 +7,7 @@
 #include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
 #include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
+#include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/stations/cleaning/BubblePistolCollider.h"
@@ -34,13 +35,23 @@ public:
     int Completes() const { return static_cast<int>(completeTimes.size()); }
 };
 
+// How a station template lays its stages under a station, around where the car stands.
+using BenchStages = void (*)(engine::Engine&, game::AbstractModuleModel&, engine::Vec3);
+
 // The real game scene with a client car (a truck unless the test asks for another type: it has the most body
-// points), shown in its default view at the origin, and the bench "WashBench" holding the body wash's three stages
-// as the station templates build them, initialised with the car and the module system. Tests start the stages
-// and make the tools' sprays touch the targets themselves. Frames are 0.02 s.
+// points), shown in its default view at the origin, and the bench "WashBench" holding a wash's stages (the body
+// wash's three unless the test asks for another wash) as the station templates build them, initialised with the
+// car and the module system. Tests start the stages and make the tools' sprays touch the targets themselves.
+// Frames are 0.02 s.
 class WashScene : public testing_support::HeadlessEngine {
 protected:
-    explicit WashScene(game::EntitySelectType car = game::EntitySelectType::Truck);
+    explicit WashScene(game::EntitySelectType car = game::EntitySelectType::Truck, BenchStages stages = nullptr);
+
+    // The bench's stage of exactly T.
+    template <class T>
+    T& Stage() const {
+        return *Bench().ComponentProvider->GetModuleComponent<T>();
+    }
 
     game::ModuleSystem& Modules() const;
     game::EntityBaseModel& Car() const;

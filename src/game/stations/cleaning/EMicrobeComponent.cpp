@@ -126,11 +126,11 @@ void EMicrobeComponent::Die() {
     _sequence.Kill();
     _sequenceY.Kill();
     using engine::Tween;
-    _sequence = engine::Sequence::Create(*this)
-                    .AppendInterval(kFadeDelay)
-                    .Append(Tween::Float(
-                        *this, [] { return 1.0f; }, [this](float a) { SetAlpha(a); }, 0, kFade));
-    _sequenceY = engine::Sequence::Create(*this)
+    _deathFade = engine::Sequence::Create(*this)
+                     .AppendInterval(kFadeDelay)
+                     .Append(Tween::Float(
+                         *this, [] { return 1.0f; }, [this](float a) { SetAlpha(a); }, 0, kFade));
+    _deathGrow = engine::Sequence::Create(*this)
                      .Append(Tween::Scale(*this, GetTransform(), kDeathScale, kGrowth))
                      .AppendCallback([this] { onComplete.Invoke(); })
                      .AppendInterval(kOffAfterDeath)

@@ -92,6 +92,10 @@ private:
 
     engine::Sequence _sequence;
     engine::Sequence _sequenceY;
+    // The death's fade and growth, apart from the patrol: a dying microbe that touches foam pauses its patrol,
+    // never its death, whose end reports it.
+    engine::Sequence _deathFade;
+    engine::Sequence _deathGrow;
     bool _move = false;
     bool _scale = false;
     bool _isDeath = false;

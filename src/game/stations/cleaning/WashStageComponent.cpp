@@ -29,6 +29,10 @@ void WashStageComponent::Clear() {
 
 void WashStageComponent::BeginStage() {
     Play = true;
+    FetchAudio();
+}
+
+void WashStageComponent::FetchAudio() {
     _audioSystem = &StageAudio(Module());
 }
 

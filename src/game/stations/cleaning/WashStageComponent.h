@@ -65,6 +65,7 @@ public:
 protected:
     // Play on and the audio system fetched.
     void BeginStage();
+    void FetchAudio();
     // Counts one hit; at the goal (_percentComplete of `targets`, set by SetGoal) it starts the count again and says
     // so.
     template <class N>

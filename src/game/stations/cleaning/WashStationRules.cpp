@@ -6,12 +6,21 @@
 #include "engine/Core/GameObject.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
 #include "game/SystemCore/Scripts/Core/Module/SubModuleProvider.h"
+#include "game/stations/cleaning/FoamPistolStage.h"
 #include "game/stations/cleaning/SetPositionEntityComponent.h"
+#include "game/stations/cleaning/SubRadiatorDirtSpawnComponent.h"
 #include "game/stations/cleaning/SubWashMicrobeLogicComponent.h"
+#include "game/stations/cleaning/SubWindDirtSpawnComponent.h"
+#include "game/stations/cleaning/SubWindMicrobeLogicComponent.h"
+#include "game/stations/cleaning/SubWiperFinalComponent.h"
 #include "game/stations/cleaning/WashStationModule.h"
+#include "game/stations/cleaning/radiator/RadiatorWashModule.h"
+#include "game/stations/cleaning/wash/BodyWashModule.h"
 #include "game/stations/cleaning/wash/BrushItemComponent.h"
 #include "game/stations/cleaning/wash/BubbleWashPistolItemComponent.h"
 #include "game/stations/cleaning/wash/WaterWashPistolItemComponent.h"
+#include "game/stations/cleaning/windshield/WindShieldStationModule.h"
+#include "game/stations/tools/SubAirGunPistolComponent.h"
 #include "game/stations/tools/SubBrushComponent.h"
 #include "game/stations/tools/SubBrushDragComponent.h"
 #include "game/stations/tools/SubBrushEffectComponent.h"
@@ -45,26 +54,51 @@ struct StageRule {
     bool countsHits;
 };
 
+// The parts every pistol-type stage and every water stage lists.
+Types PistolParts(std::type_index pistol) {
+    using T = std::type_index;
+    return {T(typeid(SubPistolDragComponent)), pistol, T(typeid(SubHoseRender)), T(typeid(SubPistolPulsarComponent)),
+            T(typeid(SubBubbleEffectComponent))};
+}
+
+Types WaterParts() {
+    using T = std::type_index;
+    return {T(typeid(SubPistolDragComponent)), T(typeid(SubWaterPistolComponent)), T(typeid(SubWaterLineComponent)),
+            T(typeid(SubWaterEffectComponent)), T(typeid(SubWaterPistolPulsarComponent))};
+}
+
+Types With(Types parts, std::initializer_list<std::type_index> more) {
+    parts.insert(parts.end(), more);
+    return parts;
+}
+
 const std::vector<StageRule>& StageRules() {
     using T = std::type_index;
+    const T foamPistol = typeid(SubBubblePistolComponent);
+    const T airGun = typeid(SubAirGunPistolComponent);
+    const T waterPistol = typeid(SubWaterPistolComponent);
+    const T washMicrobes = typeid(SubWashMicrobeLogicComponent);
+    const T windMicrobes = typeid(SubWindMicrobeLogicComponent);
+    const T windDirt = typeid(SubWindDirtSpawnComponent);
+    const T radiatorDirt = typeid(SubRadiatorDirtSpawnComponent);
     static const std::vector<StageRule> rules = {
-        {typeid(BubbleWashPistolItemComponent),
-         {T(typeid(SubPistolDragComponent)), T(typeid(SubBubblePistolComponent)), T(typeid(SubHoseRender)),
-          T(typeid(SubPistolPulsarComponent)), T(typeid(SubBubbleEffectComponent)),
-          T(typeid(SubWashMicrobeLogicComponent))},
-         {T(typeid(SubBubblePistolComponent))},
-         true},
+        {typeid(BubbleWashPistolItemComponent), With(PistolParts(foamPistol), {washMicrobes}), {foamPistol}, true},
         {typeid(BrushItemComponent),
          {T(typeid(SubBrushDragComponent)), T(typeid(SubBrushComponent)), T(typeid(SubBrushRotateComponent)),
-          T(typeid(SubBrushEffectComponent)), T(typeid(SubBrushPulsarComponent)),
-          T(typeid(SubWashMicrobeLogicComponent))},
+          T(typeid(SubBrushEffectComponent)), T(typeid(SubBrushPulsarComponent)), washMicrobes},
          {T(typeid(SubBrushComponent))},
          true},
-        {typeid(WaterWashPistolItemComponent),
-         {T(typeid(SubPistolDragComponent)), T(typeid(SubWaterPistolComponent)), T(typeid(SubWaterLineComponent)),
-          T(typeid(SubWaterEffectComponent)), T(typeid(SubWaterPistolPulsarComponent)),
-          T(typeid(SubWashMicrobeLogicComponent))},
-         {T(typeid(SubWaterPistolComponent)), T(typeid(SubWashMicrobeLogicComponent))},
+        {typeid(WaterWashPistolItemComponent), With(WaterParts(), {washMicrobes}), {waterPistol, washMicrobes}, false},
+        {typeid(CompressedAirGunComponent), With(PistolParts(airGun), {radiatorDirt}), {airGun}, true},
+        {typeid(BubbleRadiatorPistolItemComponent), PistolParts(foamPistol), {foamPistol}, true},
+        {typeid(WaterRadiatorPistolItemComponent), With(WaterParts(), {radiatorDirt}), {waterPistol}, true},
+        {typeid(BubbleWindPistolItemComponent),
+         With(PistolParts(foamPistol), {windMicrobes, windDirt}),
+         {foamPistol},
+         true},
+        {typeid(WaterWindPistolItemComponent),
+         With(WaterParts(), {windMicrobes, windDirt, T(typeid(SubWiperFinalComponent))}),
+         {waterPistol},
          false},
     };
     return rules;
@@ -103,9 +137,7 @@ struct Checker {
             const AbstractSubModuleComponent* part = PartOf(provider, type);
             if (part && !part->IsUsed) Problem(name + "._subProvider", NameOf(type) + " must be in use");
         }
-        if (rule.countsHits && !(stage._percentComplete > 0 && stage._percentComplete <= 1)) {
-            Problem(name + "._percentComplete", "must lie in (0, 1]");
-        }
+        if (rule.countsHits) Share(name + "._percentComplete", stage._percentComplete);
     }
 
     void Microbes(const WashStageComponent& stage) {
@@ -128,35 +160,62 @@ struct Checker {
         if (!drawn) Problem(where, "must list pictures, none of them missing");
     }
 
+    void Share(const std::string& where, float share) {
+        if (!(share > 0 && share <= 1)) Problem(where, "must lie in (0, 1]");
+    }
+
+    void Looks(const WashStageComponent& stage) {
+        std::string name = NameOf(engine::ExactType(stage));
+        if (auto* foam = dynamic_cast<const FoamPistolStage*>(&stage)) {
+            if (!(foam->_bubleScale.x > 0 && foam->_bubleScale.y >= foam->_bubleScale.x)) {
+                Problem(name + "._bubleScale", "must be a range above 0");
+            }
+            Sprites(name + "._bubbleSprite", foam->_bubbleSprite);
+        }
+        if (auto* brush = dynamic_cast<const BrushItemComponent*>(&stage)) {
+            Sprites(name + "._bubbleSprite", brush->_bubbleSprite);
+            Sprites(name + "._soapSprite", brush->_soapSprite);
+        }
+        if (auto* water = dynamic_cast<const WaterWashPistolItemComponent*>(&stage)) {
+            Sprites(name + "._foamSprite", water->_foamSprite);
+        }
+        if (auto* water = dynamic_cast<const WaterRadiatorPistolItemComponent*>(&stage)) {
+            Sprites(name + "._foamSprite", water->_foamSprite);
+        }
+        if (auto* water = dynamic_cast<const WaterWindPistolItemComponent*>(&stage)) {
+            Sprites(name + "._bubbleSprite", water->_bubbleSprite);
+            Share(name + "._persentComplite", water->_persentComplite);
+        }
+    }
+
     void Stage(const WashStageComponent& stage) {
         for (const StageRule& rule : StageRules()) {
             if (engine::ExactType(stage) == rule.stage) Parts(stage, rule);
         }
         Microbes(stage);
-        if (auto* foam = dynamic_cast<const BubbleWashPistolItemComponent*>(&stage)) {
-            if (!(foam->_bubleScale.x > 0 && foam->_bubleScale.y >= foam->_bubleScale.x)) {
-                Problem("BubbleWashPistolItemComponent._bubleScale", "must be a range above 0");
-            }
-            Sprites("BubbleWashPistolItemComponent._bubbleSprite", foam->_bubbleSprite);
-        }
-        if (auto* brush = dynamic_cast<const BrushItemComponent*>(&stage)) {
-            Sprites("BrushItemComponent._bubbleSprite", brush->_bubbleSprite);
-            Sprites("BrushItemComponent._soapSprite", brush->_soapSprite);
-        }
-        if (auto* water = dynamic_cast<const WaterWashPistolItemComponent*>(&stage)) {
-            Sprites("WaterWashPistolItemComponent._foamSprite", water->_foamSprite);
-        }
+        Looks(stage);
     }
 
-    void Lift(const ElevatorComponent* lift) {
+    static bool HasMove(const ElevatorComponent& lift, ElevatorMoveType move) {
+        for (const auto& s : lift._elevatorAnimationSettingModels) {
+            if (s.Type == move) return true;
+        }
+        return false;
+    }
+
+    // The body wash's lift brings the car down and raises it; the close-up washes' lift only shows the curtain.
+    void Lift(const ElevatorComponent* lift, bool closeUp) {
         if (!lift) {
             Problem("ComponentProvider", "the on-demand form lists no ElevatorComponent");
             return;
         }
+        if (closeUp) {
+            if (!lift->UseCompliteLoad)
+                Problem("ElevatorComponent.UseCompliteLoad", "must be on, or the last step never ends");
+            return;
+        }
         for (ElevatorMoveType move : {ElevatorMoveType::DownUp, ElevatorMoveType::Up}) {
-            bool found = false;
-            for (const auto& s : lift->_elevatorAnimationSettingModels) found = found || s.Type == move;
-            if (!found)
+            if (!HasMove(*lift, move))
                 Problem("ElevatorComponent._elevatorAnimationSettingModels", "no " + engine::EnumName(move) + " move");
         }
         if (!lift->UseCompliteDownUp)
@@ -176,15 +235,16 @@ struct Checker {
             moveIn = moveIn || dynamic_cast<const MoveAnimationComponent*>(component);
             placement = placement || dynamic_cast<const SetPositionEntityComponent*>(component);
         }
+        bool body = dynamic_cast<const BodyWashModule*>(&module);
         if (module.Form() == WashStationForm::FixedRoute) {
-            if (!moveIn) Problem("ComponentProvider", "the fixed-route form lists no MoveAnimationComponent");
+            if (body && !moveIn) Problem("ComponentProvider", "the fixed-route form lists no MoveAnimationComponent");
             return;
         }
-        if (placement) {
+        if (body && placement) {
             Problem("ComponentProvider",
                     "the on-demand form lists a SetPositionEntityComponent, which moves the car off its lift");
         }
-        Lift(lift);
+        Lift(lift, !body);
     }
 };
 

@@ -24,20 +24,6 @@ LauncherSkeletonAnimation& BuildSplash(engine::Engine& engine, engine::Transform
     return *rig.Launcher;
 }
 
-engine::LineRenderer& Line(engine::Engine& engine, engine::Transform& body, const char* name, const char* texture,
-                           float width, float nozzle) {
-    auto& line = B::Object(engine, name, body).AddComponent<engine::LineRenderer>();
-    line.SetUseWorldSpace(false);
-    line.SetPositions({{0, nozzle, 1}, {0, nozzle, 1}});
-    line.SetStartWidth(width);
-    line.SetEndWidth(width);
-    line.SetSortingOrder(B::kToolOrder - 1);
-    auto material = std::make_shared<engine::Material>(name);
-    material->SetMainTexture(engine::SpriteCatalog::Of(engine).Get(texture));
-    line.SetSharedMaterial(material);
-    return line;
-}
-
 SubPistolDragComponent& BuildAim(engine::Engine& engine, engine::GameObject& aim, SubModuleProvider& provider,
                                  const WaterPistolToolsLayout& layout) {
     B::Picture(engine, aim, "tool_water_aim");
@@ -53,13 +39,27 @@ SubPistolDragComponent& BuildAim(engine::Engine& engine, engine::GameObject& aim
 
 }  // namespace
 
+engine::LineRenderer& BuildJetLine(engine::Engine& engine, engine::Transform& body, const char* name,
+                                   const char* texture, float width, float nozzle) {
+    auto& line = B::Object(engine, name, body).AddComponent<engine::LineRenderer>();
+    line.SetUseWorldSpace(false);
+    line.SetPositions({{0, nozzle, 1}, {0, nozzle, 1}});
+    line.SetStartWidth(width);
+    line.SetEndWidth(width);
+    line.SetSortingOrder(B::kToolOrder - 1);
+    auto material = std::make_shared<engine::Material>(name);
+    material->SetMainTexture(engine::SpriteCatalog::Of(engine).Get(texture));
+    line.SetSharedMaterial(material);
+    return line;
+}
+
 WaterPistolTools BuildWaterPistolTools(engine::Engine& engine, engine::Transform& parent, SubModuleProvider& provider,
                                        const WaterPistolToolsLayout& layout) {
     engine::GameObject& body = B::Object(engine, "WaterPistol", parent, layout.Park, false);
     B::Picture(engine, body, "tool_water_pistol");
-    engine::LineRenderer& jet = Line(engine, body.GetTransform(), "Jet", "tool_water_jet", 0.3f, layout.Nozzle);
+    engine::LineRenderer& jet = BuildJetLine(engine, body.GetTransform(), "Jet", "tool_water_jet", 0.3f, layout.Nozzle);
     engine::LineRenderer& mask =
-        Line(engine, body.GetTransform(), "JetMask", "tool_water_jet_mask", 0.12f, layout.Nozzle);
+        BuildJetLine(engine, body.GetTransform(), "JetMask", "tool_water_jet_mask", 0.12f, layout.Nozzle);
     engine::GameObject& rest = B::Object(engine, "WaterPistolRest", parent, layout.Rest);
     engine::GameObject& park = B::Object(engine, "WaterPistolPark", parent, layout.Park);
     engine::ParticleSystem& arrival = B::Particles(engine, rest.GetTransform(), "ArrivalEffect", kWater, false);

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Transform.h"
 #include "engine/Core/Vec.h"
+#include "engine/Render/LineRenderer.h"
 #include "game/stations/cleaning/BubblePistolCollider.h"
 #include "game/stations/tools/SubPistolDragComponent.h"
 #include "game/stations/tools/SubWaterEffectComponent.h"
@@ -52,5 +53,10 @@ struct WaterPistolTools {
 // listed in `provider` with their _subProvider set. The aiming point sits beside the body, never under it.
 WaterPistolTools BuildWaterPistolTools(engine::Engine& engine, engine::Transform& parent, SubModuleProvider& provider,
                                        const WaterPistolToolsLayout& layout = {});
+
+// A jet line `name` on a pistol body: local space, two points at the nozzle (`nozzle` up the body), `width` wide,
+// drawn with the catalog's `texture`, just under the tools. A ghost jet uses it too. Lives as long as `body`.
+engine::LineRenderer& BuildJetLine(engine::Engine& engine, engine::Transform& body, const char* name,
+                                   const char* texture, float width, float nozzle);
 
 }  // namespace game

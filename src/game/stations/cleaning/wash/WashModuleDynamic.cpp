@@ -15,6 +15,7 @@ void WashModuleDynamic::FetchCarComponents() {
 
 void WashModuleDynamic::FetchComponents(ModuleComponentProvider& components) {
     BodyWashModule::FetchComponents(components);
+    _tutorWashModule = components.GetModuleComponent<TutorWashModuleComponent>();
     _elevatorComponent = components.GetModuleComponent<ElevatorComponent>();
 }
 
@@ -23,12 +24,19 @@ void WashModuleDynamic::BuildSteps() {
         Groups().EnableModelElement(DefaultElement());
         Required(_elevatorComponent, "lift").ElevatorMove(ElevatorMoveType::DownUp);
     });
-    _componentsLogic.emplace_back([this] { StartFoam(); });
+    _componentsLogic.emplace_back([this] {
+        StartFoam();
+        Required(_tutorWashModule, "idle tutor").SetTutor(WashModuleComponentType::Bubble);
+    });
     _componentsLogic.emplace_back([this] {
         Required(_modelChange, "car's part looks").ChangeCompleteModule(Type);
         StartBrush();
+        Required(_tutorWashModule, "idle tutor").SetTutor(WashModuleComponentType::Brush);
     });
-    _componentsLogic.emplace_back([this] { StartWater(); });
+    _componentsLogic.emplace_back([this] {
+        StartWater();
+        Required(_tutorWashModule, "idle tutor").SetTutor(WashModuleComponentType::Water);
+    });
     _componentsLogic.emplace_back([this] {
         Groups().EnableModelElement(DefaultElement());
         Required(_elevatorComponent, "lift").ElevatorMove(ElevatorMoveType::Up);

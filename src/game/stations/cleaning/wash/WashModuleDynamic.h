@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stations/cleaning/wash/BodyWashModule.h"
+#include "game/stations/cleaning/wash/TutorWashModuleComponent.h"
 #include "game/visit/Lift/ElevatorComponent.h"
 
 namespace game {
@@ -8,7 +9,8 @@ namespace game {
 class EModelChangeComponent;
 
 // The body wash added on demand by the station-choice hub: its own lift brings the car down (DownUp), the body
-// takes its repaired look as the brush stage starts, the foam, brush and water stages run, the lift raises the car
+// takes its repaired look as the brush stage starts, the foam, brush and water stages run (each with its idle
+// tutor armed right after it starts), the lift raises the car
 // (Up, with the loading screen on the way), and the station removes itself and raises OnComplete. The lift's
 // UseCompliteDownUp and UseCompliteUp end steps 0 and 4.
 class WashModuleDynamic : public BodyWashModule {
@@ -23,6 +25,7 @@ protected:
     void FetchComponents(ModuleComponentProvider& components) override;
     void BuildSteps() override;
 
+    engine::WeakRef<TutorWashModuleComponent> _tutorWashModule;
     engine::WeakRef<ElevatorComponent> _elevatorComponent;
 
 private:

@@ -24,7 +24,8 @@ engine::GameObject& BuildWashModuleDynamic(engine::Engine& engine);
 // with their tools laid out around `car`, where the car stands during them.
 void BuildBodyWashStages(engine::Engine& engine, AbstractModuleModel& station, engine::Vec3 car);
 
-// Registers both; the game calls it before its configuration loads, since ModuleConfig names the on-demand one.
+// Registers the templates of all three washes: these two and those of the radiator and windshield washes. The game
+// calls it before its configuration loads, since ModuleConfig names the on-demand ones.
 void RegisterWashStationTemplates();
 
 }  // namespace game

@@ -4,16 +4,10 @@
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/SystemCore/Scripts/Core/Windows/SettingsWindow.h"
 #include "game/stations/cleaning/ECreatStagePointComponent.h"
-#include "game/stations/cleaning/EMicrobeCreatePointComponent.h"
 #include "game/stations/cleaning/EarlierStageLook.h"
 #include "game/stations/cleaning/SubWashMicrobeLogicComponent.h"
 #include "game/stations/cleaning/WeakHandler.h"
 #include "game/stations/cleaning/wash/BrushItemComponent.h"
-#include "game/stations/tools/SubPistolDragComponent.h"
-#include "game/stations/tools/SubWaterEffectComponent.h"
-#include "game/stations/tools/SubWaterLineComponent.h"
-#include "game/stations/tools/SubWaterPistolComponent.h"
-#include "game/stations/tools/SubWaterPistolPulsarComponent.h"
 
 namespace game {
 
@@ -28,8 +22,6 @@ void WaterWashPistolItemComponent::SetWaterPistolItem() {
 
 // The count is of the picked microbes; each of them reports its death here.
 void WaterWashPistolItemComponent::CompleteLogic() {
-    const MicrobeInfo* microbes = CarPart<EMicrobeCreatePointComponent>().Info(MicrobeType::Wash);
-    _complete = microbes ? static_cast<int>(microbes->CurrentMicrobePoint.size()) : 0;
     const BrushItemComponent* brush = Stage<BrushItemComponent>();
     bool brushed = brush && brush->Play;
     for (const auto& ref : CarPart<ECreatStagePointComponent>().FoamPoints) {
@@ -38,11 +30,7 @@ void WaterWashPistolItemComponent::CompleteLogic() {
         if (!brushed) ShowEarlierStageLook(*point, DrawOne(_foamSprite), FoamType::Brush, kBodyStandaloneScale);
         _pointList.emplace_back(point);
     }
-    if (!microbes) return;
-    for (const auto& ref : microbes->CurrentMicrobePoint) {
-        EMicrobeComponent* microbe = ref.Get();
-        if (microbe) microbe->onComplete = WeakHandler(*this, &WaterWashPistolItemComponent::EndMicrobe);
-    }
+    _complete = WatchMicrobes(MicrobeType::Wash, WeakHandler(*this, &WaterWashPistolItemComponent::EndMicrobe));
 }
 
 void WaterWashPistolItemComponent::Arrived() {
@@ -53,8 +41,7 @@ void WaterWashPistolItemComponent::Arrived() {
 // A replacement takes the dead microbe's place in the count.
 void WaterWashPistolItemComponent::EndMicrobe() {
     _complete -= 1;
-    auto* microbes = FindPart<SubWashMicrobeLogicComponent>();
-    if (microbes && microbes->MicrobeSpawnAfterDeath(WeakHandler(*this, &WaterWashPistolItemComponent::EndMicrobe))) {
+    if (Replaced<SubWashMicrobeLogicComponent>(WeakHandler(*this, &WaterWashPistolItemComponent::EndMicrobe))) {
         _complete += 1;
     }
     if (_complete != 0) return;
@@ -70,14 +57,11 @@ void WaterWashPistolItemComponent::EndPistol() {
     if (auto* effects = car ? car->GetEntityComponent<EEffectFinalComponent>() : nullptr) {
         effects->EffectPlay(EffectType::Wash);
     }
-    Part<SubWaterPistolPulsarComponent>().Clear();
-    SubWaterLineComponent& line = Part<SubWaterLineComponent>();
-    if (line.IsUsed) line.WaterOff();
-    Part<SubWaterEffectComponent>().Clear();
+    StopJet();
     AudioSystemProvider* audio = Audio();
     float praise = audio ? audio->PlaySuccessVoiceReturn(1) : 0;
     StageSettings(Module()).DisableBackButton();
-    Part<SubWaterPistolComponent>().EndWaterPistol(WeakHandler(*this, &WaterWashPistolItemComponent::Gone), praise);
+    EndWaterPistol(WeakHandler(*this, &WaterWashPistolItemComponent::Gone), praise);
 }
 
 void WaterWashPistolItemComponent::Gone() {
@@ -85,28 +69,8 @@ void WaterWashPistolItemComponent::Gone() {
     CompleteComponentLogic();
 }
 
-ToolHandle* WaterWashPistolItemComponent::GetDrag() const {
-    return FindPart<SubPistolDragComponent>();
-}
-
 void WaterWashPistolItemComponent::SpawnMicrobe() {
     SpawnMicrobesOnce<SubWashMicrobeLogicComponent>();
-}
-
-void WaterWashPistolItemComponent::SetPistol(std::function<void()> onArrived) {
-    Part<SubWaterPistolComponent>().SetPistol(std::move(onArrived));
-}
-
-void WaterWashPistolItemComponent::SetPulsar() {
-    Part<SubWaterPistolPulsarComponent>().SetPulsar();
-}
-
-void WaterWashPistolItemComponent::SetWaterLine() {
-    Part<SubWaterLineComponent>().SetWaterLine();
-}
-
-void WaterWashPistolItemComponent::SetEffect() {
-    Part<SubWaterEffectComponent>().SetEffect();
 }
 
 }  // namespace game

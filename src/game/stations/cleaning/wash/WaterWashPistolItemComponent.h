@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/Render/Sprite.h"
 #include "game/stations/cleaning/EFoamPointComponent.h"
-#include "game/stations/cleaning/WashTargetStage.h"
+#include "game/stations/cleaning/WaterPistolStage.h"
 
 namespace game {
 
@@ -15,20 +14,14 @@ namespace game {
 // line) after the last death the step ends. Rinsing a body point reports nothing. Without a brush stage played
 // before, every point first shows the soapy look. Parts: SubPistolDragComponent, SubWaterPistolComponent,
 // SubWaterLineComponent, SubWaterEffectComponent, SubWaterPistolPulsarComponent, SubWashMicrobeLogicComponent.
-class WaterWashPistolItemComponent : public WashTargetStage<EFoamPointComponent> {
+class WaterWashPistolItemComponent : public WaterPistolStage {
 public:
     // Scene values
     // The soapy foam a point shows when the brush stage did not run.
     std::vector<const engine::Sprite*> _foamSprite;
 
     void SetWaterPistolItem();
-    ToolHandle* GetDrag() const override;
-
     void SpawnMicrobe();
-    void SetPistol(std::function<void()> onArrived);
-    void SetPulsar();
-    void SetWaterLine();
-    void SetEffect();
 
     // Wash microbes alive.
     int LiveMicrobes() const { return _complete; }

@@ -21,6 +21,7 @@
 #include "game/stations/bodywork/paint/PaintCarPartsBuilder.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
+#include "game/stations/cleaning/CarWashLooksBuilder.h"
 #include "game/stations/mechanical/engine/EngineCarPartsBuilder.h"
 #include "game/stations/mechanical/engine/EngineFillersBuilder.h"
 #include "game/stations/mechanical/inflation/InflationCarPartsBuilder.h"
@@ -106,6 +107,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildInflationCarParts(_engine, *_root, _layout);
     BuildCarStagePoints(_engine, *_root);
     BuildCarMicrobes(_engine, *_root);
+    BuildCarWashLooks(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
     BuildEngineFillers(_engine, *_root);
     return *_root;
