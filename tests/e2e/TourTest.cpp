@@ -42,6 +42,8 @@ const std::map<std::string, std::vector<std::string>> kStationPrefs = {
     {"EngineModule", {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine"}},
     {"DerustModule", {"DerustVoice"}},
     {"EliminationCorrosionModule", {"DerustVoice", "PaintVoice"}},
+    {"WindShieldModule", {"BubbleWind", "WaterWind"}},
+    {"WashRadiatorModule", {"CompressRadiator", "BubbleRadiator", "WaterRadiator"}},
 };
 
 void PrintTo(const TourCase& tour, std::ostream* out) {
