@@ -11,6 +11,7 @@
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/mechanical/engine/EngineStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
+#include "game/stations/mechanical/wheel/WheelStationTemplate.h"
 #include "game/visit/StandIn/StandInTemplate.h"
 #include "game/visit/VisitStages.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
     RegisterEngineStationTemplates();
+    RegisterWheelStationTemplates();
     RegisterInflationStationTemplates();
     RegisterVisitStageTemplates();
     RegisterPaintStationTemplates();

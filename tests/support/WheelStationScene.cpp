@@ -25,18 +25,28 @@ void WheelTestModule::Initialized(AbstractEntityModel* model, AbstarctSystemProv
     PrepareView();
     auto* groups = dynamic_cast<EntityBaseModel*>(model)->GetEntityComponent<ESelectParentElementComponent>();
     _componentsLogic.clear();
-    if (Jack.Get()) {
+    if (Jack.Get() && RunEarlier) {
         _componentsLogic.push_back([this, groups] {
             groups->EnableModelElement(groups->DefaultElement);
             Jack->StartComponent();
         });
     }
-    if (Wrench.Get()) {
+    if (Wrench.Get() && RunEarlier) {
         _componentsLogic.push_back([this, groups] {
             groups->EnableModelElement(groups->DefaultElement);
             Wrench->StartComponent();
         });
     }
+    auto later = [this, groups](game::StationStepComponent* step, auto start) {
+        if (!step) return;
+        _componentsLogic.push_back([step, groups, start] {
+            step->SetParentSetting(&groups->DefaultElement);
+            start();
+        });
+    };
+    if (auto* step = OldWheel.Get()) later(step, [step] { step->StartModule(); });
+    if (auto* step = NewWheel.Get()) later(step, [step] { step->StartModule(); });
+    if (auto* step = Bolts.Get()) later(step, [step] { step->StartModule(); });
     StartModule();
 }
 
@@ -63,6 +73,12 @@ void WheelTestModule::ClearModule() {
 }
 
 void WheelStationScene::Build(const WheelSceneOptions& options) {
+    jack.reset();
+    wrench.reset();
+    copy.reset();
+    oldWheel.reset();
+    newWheel.reset();
+    bolts.reset();
     BuildScene([this, options](engine::Engine& e, engine::Transform& modules) -> AbstractModuleModel& {
         auto& module = NewStage<WheelTestModule>(e, "WheelTest", modules, ModuleType::RemoveModule);
         engine::GameObject& object = module.GetGameObject();
@@ -78,6 +94,22 @@ void WheelStationScene::Build(const WheelSceneOptions& options) {
             wrench.emplace(BuildWrenchStep(e, object.GetTransform(), backdrop, *copy, options.Wrench, options.Copy));
             provider.Components.emplace_back(&wrench->Step);
             module.Wrench = &wrench->Step;
+        }
+        module.RunEarlier = options.RunEarlier;
+        if (options.WithOldWheel) {
+            oldWheel.emplace(BuildOldWheelStep(e, object.GetTransform(), backdrop, *copy));
+            provider.Components.emplace_back(&oldWheel->Step);
+            module.OldWheel = &oldWheel->Step;
+        }
+        if (options.WithNewWheel) {
+            newWheel.emplace(BuildNewWheelStep(e, object.GetTransform(), backdrop, *copy));
+            provider.Components.emplace_back(&newWheel->Step);
+            module.NewWheel = &newWheel->Step;
+        }
+        if (options.WithBolts) {
+            bolts.emplace(BuildBoltStep(e, object.GetTransform(), backdrop, *copy));
+            provider.Components.emplace_back(&bolts->Step);
+            module.Bolts = &bolts->Step;
         }
         _module = &module;
         return module;

@@ -3,8 +3,12 @@
 #include <optional>
 
 #include "game/SystemCore/Scripts/Core/Module/AbstractModuleModel.h"
+#include "game/stations/mechanical/wheel/BoltSetupComponent.h"
+#include "game/stations/mechanical/wheel/DiscardWheelComponent.h"
 #include "game/stations/mechanical/wheel/InstallationJackComponent.h"
 #include "game/stations/mechanical/wheel/JackStepBuilder.h"
+#include "game/stations/mechanical/wheel/LaterWheelStepsBuilder.h"
+#include "game/stations/mechanical/wheel/NewWheelComponent.h"
 #include "game/stations/mechanical/wheel/RemovableWheelComponent.h"
 #include "game/stations/mechanical/wheel/SubBGFadeComponent.h"
 #include "game/stations/mechanical/wheel/SubBoltFlyComponent.h"
@@ -22,12 +26,17 @@
 namespace testing_support {
 
 // A stage that stands in for the wheel station: initialised with the car, it shows the car's default view and the
-// wheel-station view (its Frame at scale 0, the car's look repeated in it), then runs the jack step and the wrench
-// step that it holds, in that order, each started as the station starts it. It counts CompleteComponents.
+// wheel-station view (its Frame at scale 0, the car's look repeated in it), then runs the steps that it holds (jack,
+// wrench, old wheel, new wheel, bolts), in that order, each started as the station starts it. It counts
+// CompleteComponents. With RunEarlier off the jack and wrench steps are registered but not run.
 class WheelTestModule : public game::AbstractModuleModel {
 public:
     engine::WeakRef<game::InstallationJackComponent> Jack;
     engine::WeakRef<game::RemovableWheelComponent> Wrench;
+    engine::WeakRef<game::DiscardWheelComponent> OldWheel;
+    engine::WeakRef<game::NewWheelComponent> NewWheel;
+    engine::WeakRef<game::BoltSetupComponent> Bolts;
+    bool RunEarlier = true;
 
     int Completions = 0;
     bool Finished = false;
@@ -46,6 +55,10 @@ private:
 struct WheelSceneOptions {
     bool WithJack = true;
     bool WithWrench = true;
+    bool WithOldWheel = false;
+    bool WithNewWheel = false;
+    bool WithBolts = false;
+    bool RunEarlier = true;
     game::JackStepLayout Jack;
     game::WrenchStepLayout Wrench;
     game::JackCopyLayout Copy;
@@ -82,6 +95,9 @@ protected:
     std::optional<game::JackStep> jack;
     std::optional<game::WrenchStep> wrench;
     std::optional<game::JackPicture> copy;
+    std::optional<game::OldWheelStep> oldWheel;
+    std::optional<game::NewWheelStep> newWheel;
+    std::optional<game::BoltStep> bolts;
 
 private:
     engine::WeakRef<WheelTestModule> _module;

@@ -84,6 +84,7 @@ std::vector<std::string> AssetValidator::Run() {
     Guarded("scanning stage", [&] { CheckScanningStage(holder); });
     Guarded("station choice", [&] { CheckStationChoices(holder); });
     Guarded("engine station", [&] { CheckEngineStations(holder); });
+    Guarded("wheel station", [this] { CheckWheelStations(); });
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level == engine::LogLevel::Error) Problem(line.text);
     }

@@ -45,6 +45,8 @@ private:
     void CheckStationChoices(engine::GameObject& holder);
     // The engine station's templates and the station configuration's use of the engine's forms.
     void CheckEngineStations(engine::GameObject& holder);
+    // The wheel station's forms against its scene rules.
+    void CheckWheelStations();
     // Every sprite drawn under `root` is in a catalog, every launcher table names real animations of its skeleton
     // and every animation of that skeleton's name enumeration.
     void CheckBuilt(engine::GameObject& root);

@@ -1,6 +1,5 @@
 #include "game/stations/mechanical/wheel/WheelCarPartsBuilder.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/Core/Engine.h"
@@ -13,6 +12,7 @@
 #include "game/stations/mechanical/wheel/EDiscardWheelComponent.h"
 #include "game/stations/mechanical/wheel/EJackRemoveComponent.h"
 #include "game/stations/mechanical/wheel/ERemovableWheelComponent.h"
+#include "game/stations/mechanical/wheel/NewWheelBuilder.h"
 #include "game/stations/mechanical/wheel/OldWheelBuilder.h"
 #include "game/stations/mechanical/wheel/WheelStationGeometry.h"
 
@@ -25,13 +25,6 @@ using Geometry = WheelStationGeometry;
 
 // The window draws above the dimmer, its bolts above the wheel.
 constexpr int kWindowOrder = 22;
-
-// A bolt's place on the window's wheel: the first at the top, each next a quarter turn clockwise.
-engine::Vec3 BoltSpot(int k) {
-    float degrees = 90 - Geometry::kBoltStep * static_cast<float>(k);
-    float radians = degrees * 3.14159265f / 180;
-    return {Geometry::kBoltRadius * std::cos(radians), Geometry::kBoltRadius * std::sin(radians), 0};
-}
 
 engine::Transform& Anchor(engine::Engine& engine, engine::Transform& parent, const char* name, engine::Vec3 at) {
     return Build::Object(engine, name, parent, at).GetTransform();
@@ -60,7 +53,7 @@ void BuildBolts(engine::Engine& engine, engine::GameObject& window, ERemovableWh
     engine::GameObject& group = Build::Object(engine, "Bolts", window.GetTransform());
     close.RemovableWheelModel.TargetGroup = &group;
     for (int k = 0; k < 4; ++k) {
-        auto& bolt = Build::Sprite(engine, "Bolt_" + std::to_string(k), group.GetTransform(), BoltSpot(k),
+        auto& bolt = Build::Sprite(engine, "Bolt_" + std::to_string(k), group.GetTransform(), Geometry::BoltSpot(k),
                                    "mech_window_bolt", kWindowOrder + 3);
         close.RemovableWheelModel.TargetItem.push_back({k, &bolt.GetGameObject()});
         close._renderer.emplace_back(&bolt);
@@ -108,6 +101,7 @@ void BuildWheelCarParts(engine::Engine& engine, engine::GameObject& root, const 
     auto& close = root.AddComponent<ERemovableWheelComponent>();
     BuildWindow(engine, root, layout, close);
     BuildOldWheel(engine, *close._removeWindowModel.Get(), anchors);
+    BuildNewWheel(engine, *close._removeWindowModel.Get(), anchors);
     auto& jack = root.AddComponent<EJackRemoveComponent>();
     if (auto* provider = root.GetComponent<EntityCProvider>()) {
         provider->Components.insert(provider->Components.end(), {&anchors, &close, &jack});

@@ -22,7 +22,7 @@ engine::Vec3 JackPointOf(const CarLayout& layout);
 //   Frame as the car picture the pumps lift;
 // - ERemovableWheelComponent with the close-up window "RemoveWheelWindow" (hidden, off-screen to the left): a
 //   frame, the wheel picture, its mask (off) and the bolt group of four bolts, growing from "WindowAnchor" at the
-//   broken (left) wheel, and the old wheel inside it (BuildOldWheel);
+//   broken (left) wheel, and the old and new wheels inside it (BuildOldWheel, BuildNewWheel);
 // - EJackRemoveComponent.
 // The three join the car's EntityCProvider list, and the wheel-station view is lifted above the dimmer.
 void BuildWheelCarParts(engine::Engine& engine, engine::GameObject& root, const CarLayout& layout);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/Core/Vec.h"
 
 namespace game {
@@ -21,6 +23,13 @@ struct WheelStationGeometry {
     // clockwise, so the group turned by a further quarter brings it to the top.
     static constexpr float kBoltRadius = 0.62f;
     static constexpr float kBoltStep = 90;
+
+    // Bolt k's place on a wheel in the window, local to the wheel: the first at the top, each next a quarter turn
+    // clockwise. The window's bolts and the new wheel's holes share it.
+    static engine::Vec3 BoltSpot(int k) {
+        float radians = (90 - kBoltStep * static_cast<float>(k)) * 3.14159265f / 180;
+        return {kBoltRadius * std::cos(radians), kBoltRadius * std::sin(radians), 0};
+    }
 };
 
 }  // namespace game
