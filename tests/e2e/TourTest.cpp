@@ -29,7 +29,7 @@ struct TourCase {
 const std::vector<TourCase> kTours = {
     {"passenger-car", 7, {"EngineModule", "WashModule", "WindShieldModule"}},
     {"minivan", 13, {"PuzzleModule", "WindShieldModule", "PaintModule"}},
-    {"monster-truck", 3, {"PaintModule", "WashRadiatorModule", "RemoveModule"}},
+    {"monster-truck", 3, {"RemoveModule", "PaintModule", "WashRadiatorModule"}},
     {"truck", 1, {"DerustModule", "WindShieldModule", "InflatingModule"}},
     {"sport-car", 4, {"EliminationCorrosionModule", "WindShieldModule"}},
 };
@@ -44,6 +44,7 @@ const std::map<std::string, std::vector<std::string>> kStationPrefs = {
     {"EliminationCorrosionModule", {"DerustVoice", "PaintVoice"}},
     {"WindShieldModule", {"BubbleWind", "WaterWind"}},
     {"WashRadiatorModule", {"CompressRadiator", "BubbleRadiator", "WaterRadiator"}},
+    {"RemoveModule", {"InstalJackRemove", "PumpJackRemove", "KeyRemove", "DiscardRemove", "NewRemove", "BoltRemove"}},
 };
 
 void PrintTo(const TourCase& tour, std::ostream* out) {
