@@ -8,6 +8,7 @@
 #include "game/stations/bodywork/corrosion/CorrosionStationTemplate.h"
 #include "game/stations/bodywork/derust/DerustStationTemplate.h"
 #include "game/stations/bodywork/paint/PaintStationTemplate.h"
+#include "game/stations/bodywork/puzzle/PuzzleStationTemplate.h"
 #include "game/stations/cleaning/wash/WashStationTemplate.h"
 #include "game/stations/mechanical/engine/EngineStationTemplate.h"
 #include "game/stations/mechanical/inflation/InflationStationTemplate.h"
@@ -21,6 +22,7 @@ namespace game {
 void RegisterGameTemplates() {
     RegisterCarTemplates();
     RegisterWashStationTemplates();
+    RegisterPuzzleStationTemplates();
     RegisterEngineStationTemplates();
     RegisterWheelStationTemplates();
     RegisterInflationStationTemplates();

@@ -36,10 +36,9 @@ protected:
     void SetUp() override {
         Screen::Of(Engine()).SetSize(1920, 1080);
         RegisterGame(Engine());
-        Engine().Scenes().Register(GameSceneIndex, "Game", [](engine::Engine& e, Scene& s) {
+        Engine().Scenes().Register(GameSceneIndex, "Game", [stages = Stages()](engine::Engine& e, Scene& s) {
             BuildGameScene(e, s);
-            BuildVisitStages(e, testing_support::ModulesWithoutStages(s),
-                             {"RemovableModule", "WinModule", "ClientDepartureModule"});
+            BuildVisitStages(e, testing_support::ModulesWithoutStages(s), stages);
         });
         Engine().Scenes().LoadScene(GameSceneIndex);
         Step();
@@ -48,6 +47,7 @@ protected:
         driver->Screenshot = [this](const std::string& path) { return sdl::RenderToPng(Engine(), path); };
     }
 
+    virtual std::vector<std::string> Stages() const { return {"RemovableModule", "WinModule", "ClientDepartureModule"}; }
     ModuleSystem& Modules() const { return *driver->Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
     AbstractModuleModel* Station() const {
         GameObject* object = driver->Find(kStation);
@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(driver->WaitFor([&] { return driver->Find(kStart) != nullptr; }, 10));
         driver->Wait(3);
         ASSERT_TRUE(driver->TapObject(kStart));
-        ASSERT_TRUE(driver->WaitFor([&] { return StationAt(0); }, 10)) << "the visit starts at the station";
+        ASSERT_TRUE(driver->WaitFor([&] { return StationAt(0); }, 25)) << "the visit reaches the station";
     }
 
     std::unique_ptr<GameDriver> driver;
@@ -100,6 +100,22 @@ TEST_F(WheelStation, TwoVisitsInARowEachPlayedToTheWin) {
         EXPECT_FALSE(bolt->CompleteBolt);
         EXPECT_EQ(bolt->GetTransform().Parent(), bolts->_content.Get());
     }
+    PlayWhole();
+    EXPECT_FALSE(log.Contains("Exception"));
+}
+
+// After the arrival the car stands where the arrival left it; the station puts it at the origin its jack and
+// window are laid out around, and the steps play as they do for a first stage.
+class WheelStationAfterArrival : public WheelStation {
+protected:
+    std::vector<std::string> Stages() const override {
+        return {"ClientArrivalModule", "RemovableModule", "WinModule", "ClientDepartureModule"};
+    }
+};
+
+TEST_F(WheelStationAfterArrival, TheStepsPlayOnTheCarTheArrivalBrought) {
+    StartVisit();
+    EXPECT_EQ(Modules().Model->GetTransform().Position(), (Vec3{0, 0, 0}));
     PlayWhole();
     EXPECT_FALSE(log.Contains("Exception"));
 }

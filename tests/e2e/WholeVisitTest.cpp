@@ -35,7 +35,7 @@ TEST(WholeVisit, TheClientIsServedAtEachBrokenStationThenWinsAndLeaves) {
     EXPECT_EQ(prefs["int"]["Scanning"], 1);
     EXPECT_EQ(prefs["int"]["IconModule"], 1);
     EXPECT_TRUE(std::filesystem::exists("build/whole-visit-icons.png"));
-    EXPECT_TRUE(std::filesystem::exists("build/whole-visit-stand-in.png"));
+    EXPECT_TRUE(std::filesystem::exists("build/whole-visit-puzzle.png"));
 }
 
 // A stage list from the command line: without the scanning stage the arrival hands the car straight to the win.

@@ -57,6 +57,7 @@ private:
     std::vector<std::string> _problems;
     // The most gears any car template breaks per visit, which the engine station's conveyor must serve.
     int _mostBrokenGears = 0;
+    int _mostPuzzleParts = 0;
 };
 
 }  // namespace validator

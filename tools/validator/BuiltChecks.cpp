@@ -5,6 +5,7 @@
 #include "DerustChecks.h"
 #include "InflationChecks.h"
 #include "MechanicalChecks.h"
+#include "PuzzleChecks.h"
 #include "SkeletonNames.h"
 #include "WashChecks.h"
 #include "engine/Audio/Audio.h"
@@ -26,6 +27,7 @@
 #include "game/SystemCore/Scripts/Core/Windows/ParentControlWindow.h"
 #include "game/SystemCore/Scripts/Core/Windows/Templates/WindowsTemplate.h"
 #include "game/SystemCore/Scripts/Core/Windows/WindowsSystem.h"
+#include "game/stations/bodywork/puzzle/PuzzleRules.h"
 #include "game/stations/mechanical/engine/EngineFluidsRules.h"
 #include "game/timer/DurationPickersTemplate.h"
 #include "game/timer/SelectItemSpriteController.h"
@@ -155,6 +157,8 @@ void AssetValidator::CheckCarTemplates(engine::GameObject& holder) {
             for (std::string& problem : CheckMechanicalCar(*car)) Problem(std::move(problem));
             for (std::string& problem : game::CheckEngineFillers(*car)) Problem(std::move(problem));
             _mostBrokenGears = std::max(_mostBrokenGears, BrokenGearsOf(*car));
+            for (std::string& problem : game::CheckPuzzleCar(*car)) Problem(std::move(problem));
+            _mostPuzzleParts = std::max(_mostPuzzleParts, game::PuzzlePartsOf(*car));
         });
     }
 }
@@ -203,6 +207,10 @@ void AssetValidator::CheckSceneParts(engine::GameObject& holder) {
     for (engine::GameObject* station : BuildWashStations(_engine, *at)) {
         CheckBuilt(*station);
         for (std::string& problem : CheckWashStation(*station)) problems.push_back(std::move(problem));
+    }
+    for (engine::GameObject* station : BuildPuzzleStations(_engine, *at)) {
+        CheckBuilt(*station);
+        for (std::string& problem : game::CheckPuzzleStation(*station, _mostPuzzleParts)) problems.push_back(problem);
     }
     engine::GameObject& bodywork = BuildBodyworkStations(_engine, *at);
     for (std::string& problem : CheckDerustStations(_engine, bodywork, holder)) problems.push_back(std::move(problem));

@@ -6,6 +6,7 @@ namespace game {
 
 void RemovableModule::Prepare() {
     ForbidTimerBlock();
+    if (Model) Model->GetTransform().SetPosition(CarAt);
 }
 
 void RemovableModule::BuildSteps() {

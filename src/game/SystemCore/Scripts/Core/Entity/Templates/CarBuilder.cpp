@@ -19,6 +19,7 @@
 #include "game/SystemCore/Scripts/Core/Generation/ESetterEntityComponent.h"
 #include "game/stations/bodywork/derust/RustPointsBuilder.h"
 #include "game/stations/bodywork/paint/PaintCarPartsBuilder.h"
+#include "game/stations/bodywork/puzzle/PuzzleCarPartsBuilder.h"
 #include "game/stations/cleaning/CarMicrobesBuilder.h"
 #include "game/stations/cleaning/CarStagePointsBuilder.h"
 #include "game/stations/cleaning/CarWashLooksBuilder.h"
@@ -109,6 +110,7 @@ engine::GameObject& CarBuilder::Build() {
     BuildCarMicrobes(_engine, *_root);
     BuildCarWashLooks(_engine, *_root);
     BuildEngineCarParts(_engine, *_root);
+    BuildPuzzleCarParts(_engine, *_root, _layout);
     BuildEngineFillers(_engine, *_root);
     return *_root;
 }

@@ -103,33 +103,15 @@ void CarBuilder::BuildStationViews() {
     }
 }
 
-// The part puzzle's groups: the spots new lights go to, the lights that come off with the body behind them, and
-// the broken lights.
+// Where new parts are dragged to; the part puzzle builds its own groups (BuildPuzzleCarParts).
 void CarBuilder::BuildPartGroups() {
-    struct Group {
-        EParentElementModel* model;
-        const char* name;
-        const char* prefix;
-        std::string sprite;
-    };
-    const Group groups[] = {
-        {&_groups->TargetDragModelElement, "TargetDragModelElement", "Spot_", "car_drag_target"},
-        {&_groups->RemovebleDragModelElement, "RemovebleDragModelElement", "Removable_", _layout.Sprite("light")},
-        {&_groups->BrokenPartsModelElement, "BrokenPartsModelElement", "Broken_", _layout.Sprite("light_broken")},
-    };
-    for (const Group& group : groups) {
-        engine::GameObject& root = Object(group.name, _root->GetTransform(), {}, false);
-        group.model->ParentObject = &root;
-        if (group.model == &_groups->RemovebleDragModelElement) {
-            _setter->_removableBackgroundElementCorpus =
-                &Sprite("RemovableCorpus", root.GetTransform(), {0, 0, 0.1f}, _layout.Sprite("yellow_removable"), 9);
-        }
-        int id = 0;
-        for (auto [item, x] : {std::pair{EntityItemType::Left_light, 0.48f}, {EntityItemType::Right_light, -0.48f}}) {
-            auto& renderer = Sprite(group.prefix + engine::EnumName(item), root.GetTransform(), _layout.On(x, 0.08f),
-                                    group.sprite, 12);
-            group.model->ChildElements.push_back({id++, &renderer.GetGameObject()});
-        }
+    engine::GameObject& root = Object("TargetDragModelElement", _root->GetTransform(), {}, false);
+    _groups->TargetDragModelElement.ParentObject = &root;
+    int id = 0;
+    for (auto [item, x] : {std::pair{EntityItemType::Left_light, 0.48f}, {EntityItemType::Right_light, -0.48f}}) {
+        auto& renderer =
+            Sprite("Spot_" + engine::EnumName(item), root.GetTransform(), _layout.On(x, 0.08f), "car_drag_target", 12);
+        _groups->TargetDragModelElement.ChildElements.push_back({id++, &renderer.GetGameObject()});
     }
 }
 
