@@ -42,7 +42,7 @@ protected:
     struct Options {
         int parts = 6;
         int maxRemovable = 3;
-        std::vector<int> listed;  // the car's broken ids before the station starts
+        std::vector<int> listed{};  // the car's broken ids before the station starts
         bool wheelsLast = true;
         bool brokenLook = true;
         bool slide = false;
@@ -69,15 +69,22 @@ protected:
     engine::GameObject* carObject = nullptr;
     game::EntityBaseModel* car = nullptr;
     game::ESelectParentElementComponent* groups = nullptr;
+    static engine::Sprite::Settings SpriteOf(std::string name, float pixels) {
+        engine::Sprite::Settings settings;
+        settings.name = std::move(name);
+        settings.pixelWidth = settings.pixelHeight = pixels;
+        return settings;
+    }
+
     game::ERemovableDragComponent* removable = nullptr;
     game::EItemDragComponent* items = nullptr;
     game::EBrokenItemListComponent* brokenList = nullptr;
     CountingStation* station = nullptr;
     game::RemovableItemComponent* pull = nullptr;
     game::SettingItemPointComponent* fit = nullptr;
-    const engine::Sprite normal{{"part", 50, 50}};
-    const engine::Sprite broken{{"part_broken", 50, 50}};
-    const engine::Sprite icon{{"icon", 150, 150}};
+    const engine::Sprite normal{SpriteOf("part", 50)};
+    const engine::Sprite broken{SpriteOf("part_broken", 50)};
+    const engine::Sprite icon{SpriteOf("icon", 150)};
     engine::PointerEvent finger;
 
 private:

@@ -266,7 +266,11 @@ TEST_F(SubReSizeItemGridLine, WideIconsShrinkAndTheBoxGrowsFromItsAuthoredSize) 
         Vec3 own;
         Vec2 box;
     };
-    const Sprite wide{{"wide", 400, 100}};
+    Sprite::Settings wideSettings;
+    wideSettings.name = "wide";
+    wideSettings.pixelWidth = 400;
+    wideSettings.pixelHeight = 100;
+    const Sprite wide{wideSettings};
     const Case cases[] = {
         {"both components change", {1, 1, 1}, {4 * 2 + 1 + 0.5f, 2 * 1 + 1 + 0.5f}},
         {"x only changes: the box stays", {1, 2, 1}, {2, 1}},
