@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,18 +21,12 @@ TEST(ArrivalWinDeparture, AVisitLeftAtTheStationChoiceAndALeftArrivalReachTheDat
         testing_support::RunGameScript("visit-to-the-hub.script", dir / "data", {"--seed", "7"});
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    std::istringstream lines(dir.Read("data/analytics.jsonl"));
-    std::vector<std::string> events;
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json event = nlohmann::json::parse(line);
-        events.push_back(event["name"].get<std::string>() + " " + event["params"].dump());
-    }
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          R"(KlientPriehal_Global {"Starts":1})",
-                          R"(KlientPriehal_Session {"Starts":"1"})",
-                          R"(KlientPriehal_Global {"Starts":2})",
-                          R"(KlientPriehal_Session {"Starts":"2"})",
-                      }));
+    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), (std::vector<std::string>{
+                                                                  R"(KlientPriehal_Global {"Starts":1})",
+                                                                  R"(KlientPriehal_Session {"Starts":"1"})",
+                                                                  R"(KlientPriehal_Global {"Starts":2})",
+                                                                  R"(KlientPriehal_Session {"Starts":"2"})",
+                                                              }));
     nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
     EXPECT_EQ(prefs["int"]["StartsGlobal"], 2);
     EXPECT_FALSE(prefs["int"].contains("FinishGlobal"));

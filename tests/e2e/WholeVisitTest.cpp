@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,6 @@ namespace {
 
 using testing_support::GameRun;
 using testing_support::TempDir;
-
-// The analytics events of a run's data folder, "name params" each, in order.
-std::vector<std::string> Events(const TempDir& dir) {
-    std::istringstream lines(dir.Read("data/analytics.jsonl"));
-    std::vector<std::string> events;
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json event = nlohmann::json::parse(line);
-        events.push_back(event["name"].get<std::string>() + " " + event["params"].dump());
-    }
-    return events;
-}
 
 // The committed script serves the client at every broken station, through the win and the departure, then leaves
 // the next client during its arrival: the game ends at its main menu.
@@ -40,14 +28,7 @@ TEST(WholeVisit, TheClientIsServedAtEachBrokenStationThenWinsAndLeaves) {
         at = run.errors.find(std::string("Module select ") + station, at);
         EXPECT_NE(at, std::string::npos) << station << " chosen, in the order the script taps them";
     }
-    EXPECT_EQ(Events(dir), (std::vector<std::string>{
-                               R"(KlientPriehal_Global {"Starts":1})",
-                               R"(KlientPriehal_Session {"Starts":"1"})",
-                               R"(EkranPobedi_Global {"Finished":1})",
-                               R"(EkranPobedi_Session {"Starts":"1"})",
-                               R"(KlientPriehal_Global {"Starts":2})",
-                               R"(KlientPriehal_Session {"Starts":"2"})",
-                           }));
+    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), testing_support::ServedClientsEvents(1));
     nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
     EXPECT_EQ(prefs["int"]["StartsGlobal"], 2);
     EXPECT_EQ(prefs["int"]["FinishGlobal"], 1);
@@ -71,12 +52,12 @@ TEST(WholeVisit, TheStagesOptionGivesTheVisitItsStages) {
                                             "ClientArrivalModule,WinModule,ClientDepartureModule"},
                                            dir / "data");
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(Events(dir), (std::vector<std::string>{
-                               R"(KlientPriehal_Global {"Starts":1})",
-                               R"(KlientPriehal_Session {"Starts":"1"})",
-                               R"(EkranPobedi_Global {"Finished":1})",
-                               R"(EkranPobedi_Session {"Starts":"1"})",
-                           }));
+    EXPECT_EQ(testing_support::AnalyticsEvents(dir / "data"), (std::vector<std::string>{
+                                                                  R"(KlientPriehal_Global {"Starts":1})",
+                                                                  R"(KlientPriehal_Session {"Starts":"1"})",
+                                                                  R"(EkranPobedi_Global {"Finished":1})",
+                                                                  R"(EkranPobedi_Session {"Starts":"1"})",
+                                                              }));
     nlohmann::json prefs = nlohmann::json::parse(dir.Read("data/prefs.json"));
     EXPECT_FALSE(prefs["int"].contains("Scanning")) << "no scanning stage ran";
 }

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "support/TempDir.h"
@@ -51,6 +52,31 @@ GameRun RunGameScript(const std::string& scriptName, const std::filesystem::path
     std::vector<std::string> arguments{"--script", (ScriptsFolder() / scriptName).string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return RunGame(arguments, dataDir);
+}
+
+std::vector<std::string> AnalyticsEvents(const std::filesystem::path& dataDir) {
+    std::ifstream lines(dataDir / "analytics.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        events.push_back(event["name"].get<std::string>() + " " + event["params"].dump());
+    }
+    return events;
+}
+
+std::vector<std::string> ServedClientsEvents(int served) {
+    std::vector<std::string> events;
+    auto arrival = [&](int n) {
+        events.push_back("KlientPriehal_Global {\"Starts\":" + std::to_string(n) + "}");
+        events.push_back("KlientPriehal_Session {\"Starts\":\"" + std::to_string(n) + "\"}");
+    };
+    for (int n = 1; n <= served; ++n) {
+        arrival(n);
+        events.push_back("EkranPobedi_Global {\"Finished\":" + std::to_string(n) + "}");
+        events.push_back("EkranPobedi_Session {\"Starts\":\"" + std::to_string(n) + "\"}");
+    }
+    arrival(served + 1);
+    return events;
 }
 
 std::filesystem::path ScriptsFolder() {

@@ -20,6 +20,13 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::filesystem
 GameRun RunGameScript(const std::string& scriptName, const std::filesystem::path& dataDir,
                       const std::vector<std::string>& extra = {});
 
+// The analytics events a run wrote to `dataDir`, each as "name params" (the params as compact JSON), in order.
+std::vector<std::string> AnalyticsEvents(const std::filesystem::path& dataDir);
+
+// The analytics events of a fresh install whose first `served` clients each win, then the next client arrives:
+// what AnalyticsEvents reads back from such a run.
+std::vector<std::string> ServedClientsEvents(int served);
+
 // The folder of the committed headless scripts.
 std::filesystem::path ScriptsFolder();
 
