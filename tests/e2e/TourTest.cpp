@@ -21,17 +21,18 @@ using testing_support::TempDir;
 // One client per car type on a fresh install, served at every station it has broken, in the order its script
 // taps the icons.
 struct TourCase {
-    std::string car;  // the script is tour-<car>.script
+    std::string car;     // names the screenshots: build/tour-<car>-<station>.png
+    std::string script;  // under tests/e2e/scripts/
     uint64_t seed;
     std::vector<std::string> stations;
 };
 
 const std::vector<TourCase> kTours = {
-    {"passenger-car", 7, {"EngineModule", "WashModule", "WindShieldModule"}},
-    {"minivan", 13, {"PuzzleModule", "WindShieldModule", "PaintModule"}},
-    {"monster-truck", 3, {"RemoveModule", "PaintModule", "WashRadiatorModule"}},
-    {"truck", 1, {"DerustModule", "WindShieldModule", "InflatingModule"}},
-    {"sport-car", 4, {"EliminationCorrosionModule", "WindShieldModule"}},
+    {"passenger-car", "tour-passenger-car.script", 7, {"EngineModule", "WashModule", "WindShieldModule"}},
+    {"minivan", "tour-minivan.script", 13, {"PuzzleModule", "WindShieldModule", "PaintModule"}},
+    {"monster-truck", "tour-monster-truck.script", 3, {"RemoveModule", "PaintModule", "WashRadiatorModule"}},
+    {"truck", "tour-truck.script", 1, {"DerustModule", "WindShieldModule", "InflatingModule"}},
+    {"sport-car", "tour-sport-car.script", 4, {"EliminationCorrosionModule", "WindShieldModule"}},
 };
 
 // The first-time flags a station stores when a first-time player plays it to its end.
@@ -48,7 +49,7 @@ const std::map<std::string, std::vector<std::string>> kStationPrefs = {
 };
 
 void PrintTo(const TourCase& tour, std::ostream* out) {
-    *out << "tour-" << tour.car << " --seed " << tour.seed;
+    *out << tour.script << " --seed " << tour.seed;
 }
 
 class Tour : public ::testing::TestWithParam<TourCase> {};
@@ -62,8 +63,8 @@ TEST_P(Tour, EveryBrokenStationThenTheWinAndTheNextClient) {
     auto shot = [&](const std::string& what) { return "build/tour-" + tour.car + "-" + what + ".png"; };
     for (const std::string& station : tour.stations) std::filesystem::remove(shot(station));
     TempDir dir;
-    testing_support::GameRun run = testing_support::RunGameScript("tour-" + tour.car + ".script", dir / "data",
-                                                                  {"--seed", std::to_string(tour.seed)});
+    testing_support::GameRun run =
+        testing_support::RunGameScript(tour.script, dir / "data", {"--seed", std::to_string(tour.seed)});
     ASSERT_EQ(run.status, 0) << run.errors;
 
     size_t at = 0;
