@@ -19,6 +19,8 @@ struct StageListPlay {
     const char* seed;
     std::vector<std::string> stations;  // in the order the script plays them
     std::vector<const char*> flags;     // the first-time flags the stations store
+    // A station the second client's car has no task for: it hands the car on at once and leaves no picture.
+    std::string passedOnSecondVisit = {};
 
     std::string StageList() const {
         std::string list = "ClientArrivalModule";
@@ -31,7 +33,8 @@ struct StageListPlay {
 };
 
 // Two clients in a row go through every station of the list to their win, and a third arrives; each station
-// stores its first-time flags and leaves its picture at its finish, on both visits.
+// stores its first-time flags and leaves its picture at its finish, on both visits; a station with no task on the
+// second car hands it on and leaves none.
 void PlayTwoVisits(const StageListPlay& play) {
     ::setenv("GARAGE_ANALYTICS_KEY", "e2e", 1);
     std::filesystem::create_directories("build");  // where the script's screenshots go
@@ -48,16 +51,38 @@ void PlayTwoVisits(const StageListPlay& play) {
     for (const char* key : play.flags) EXPECT_EQ(prefs[key], 1) << key;
     EXPECT_FALSE(prefs.contains("Scanning")) << "no scanning stage ran";
     for (int visit : {1, 2}) {
-        for (const std::string& station : play.stations)
-            EXPECT_TRUE(std::filesystem::exists(play.Shot(visit, station))) << play.Shot(visit, station);
+        for (const std::string& station : play.stations) {
+            bool passed = visit == 2 && station == play.passedOnSecondVisit;
+            EXPECT_EQ(std::filesystem::exists(play.Shot(visit, station)), !passed) << play.Shot(visit, station);
+        }
+    }
+    if (!play.passedOnSecondVisit.empty()) {
+        std::string handedOn = "The client car has no parts to replace: " + play.passedOnSecondVisit + " is passed";
+        EXPECT_NE(run.errors.find(handedOn), std::string::npos) << handedOn;
     }
     EXPECT_EQ(run.errors.find("Exception in"), std::string::npos) << run.errors;
 }
 
-// Those that work on the car where it stands first, then those that drive it in and out.
+// Every fixed-route form: those that work on the car where the arrival left it, the wheel station, then those that
+// drive it in and out. The second client brings the monster truck, which has no parts for the puzzle.
 TEST(StageListRun, EveryFixedRouteStationOnTwoVisitsInARow) {
     PlayTwoVisits({"stages-all.script",
                    "stages-all",
+                   "7",
+                   {"EngineModule", "WashRadiatorModule", "WindShieldWashModule", "RemovableModule", "PuzzleModule",
+                    "WashModule", "PaintModule", "DerustModule", "EliminationCorrosionModule"},
+                   {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine", "CompressRadiator", "BubbleRadiator",
+                    "WaterRadiator", "BubbleWind", "WaterWind", "InstalJackRemove", "PumpJackRemove", "KeyRemove",
+                    "DiscardRemove", "NewRemove", "BoltRemove", "BubbleWash", "BrushWash", "WaterWash", "PaintVoice",
+                    "DerustVoice"},
+                   "PuzzleModule"});
+}
+
+// The engine right after the arrival, then the forms that drive the car in and out, on the passenger car and the
+// minivan.
+TEST(StageListRun, EngineAndDriveInStationsOnTwoVisitsInARow) {
+    PlayTwoVisits({"stages-drive-in.script",
+                   "stages-drive-in",
                    "7",
                    {"EngineModule", "WashModule", "PaintModule", "DerustModule", "EliminationCorrosionModule"},
                    {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine", "BubbleWash", "BrushWash",
@@ -66,8 +91,8 @@ TEST(StageListRun, EveryFixedRouteStationOnTwoVisitsInARow) {
 
 // The close-up washes on the car where the arrival left it, then the wheel station, which moves it to the origin.
 TEST(StageListRun, CloseUpWashesAndWheelOnTwoVisitsInARow) {
-    PlayTwoVisits({"stages-rest.script",
-                   "stages-rest",
+    PlayTwoVisits({"stages-close-up.script",
+                   "stages-close-up",
                    "7",
                    {"WashRadiatorModule", "WindShieldWashModule", "RemovableModule"},
                    {"CompressRadiator", "BubbleRadiator", "WaterRadiator", "BubbleWind", "WaterWind",
