@@ -1,9 +1,9 @@
 #include "game/stations/mechanical/engine/SubGearsPulsarComponent.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Tween/Tween.h"
 #include "game/SystemCore/Scripts/Core/System/AudioSystem/AudioSystemProvider.h"
 #include "game/stations/mechanical/engine/SubGearsDraggableComponent.h"
+#include "game/stations/mechanical/kit/PulseSwell.h"
 #include "game/stations/tools/PartContext.h"
 
 namespace game {
@@ -56,20 +56,11 @@ void SubGearsPulsarComponent::AnimationGears() {
 
 // A cycle still running is killed first, so a resume never leaves a second one behind.
 void SubGearsPulsarComponent::StartCycle(SubGearsDraggableComponent& gear, engine::Vec3 s) {
-    engine::Transform& t = gear.GetTransform();
-    engine::Vec3 up{s.x * _size.x, s.y * _size.y, 1};
     _sizeSequence.Kill();
-    _sizeSequence = engine::Sequence::Create(*this)
-                        .AppendInterval(1.5f)
-                        .Append(engine::Tween::Scale(*this, t, up, 0.2f))
-                        .Append(engine::Tween::Scale(*this, t, s, 0.2f))
-                        .Append(engine::Tween::Scale(*this, t, up, 0.2f))
-                        .Append(engine::Tween::Scale(*this, t, s, 0.2f))
-                        .SetEase(engine::Ease::InOutSine)
-                        .OnComplete([this] {
-                            NextGear();
-                            AnimationGears();
-                        });
+    _sizeSequence = PulseSwell(*this, gear.GetTransform(), s, _size).OnComplete([this] {
+        NextGear();
+        AnimationGears();
+    });
 }
 
 void SubGearsPulsarComponent::DisableAnimation() {
