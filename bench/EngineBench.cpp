@@ -2,18 +2,13 @@
 
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Core/SceneManager.h"
-#include "engine/Driver/GameDriver.h"
-#include "game/GameSetup.h"
-#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
-#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
 #include "game/SystemCore/Scripts/Core/Module/ModuleComponentProvider.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/stations/mechanical/engine/EEngineSystemComponent.h"
 #include "game/stations/mechanical/engine/PourOilComponent.h"
 #include "game/stations/mechanical/engine/SubBottleDraggableComponent.h"
+
+#include "StationAlone.h"
 
 using namespace engine;
 using namespace game;
@@ -24,26 +19,11 @@ namespace {
 // their row with the pulse hint running, and a finger holds the oil bottle and carries it to and fro across the
 // three fillers, so every frame moves the bottle, pairs its trigger with the fillers (entering and leaving them)
 // and switches its outline.
-struct FluidsStep {
-    Engine engine;
-    GameDriver driver{engine};
+struct FluidsStep : StationAlone {
     std::vector<Vec3> sweep;
     SubBottleDraggableComponent* oil = nullptr;
 
-    FluidsStep() {
-        RegisterGame(engine);
-        engine.Scenes().Register(GameSceneIndex, "Game", [](Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            ModuleSystem* modules = nullptr;
-            for (GameObject* root : s.Roots()) {
-                if (!modules) modules = root->GetComponentInChildren<ModuleSystem>(true);
-            }
-            GameObject* station = e.Instantiate("EngineModule", &modules->GetTransform());
-            modules->_allModulesList = {station->GetComponent<AbstractModuleModel>()};
-        });
-        engine.Scenes().LoadScene(GameSceneIndex);
-        engine.StepSeconds(2.5);
-        Modules().StartGame(static_cast<int>(EntitySelectType::PassengerCar));
+    FluidsStep() : StationAlone("EngineModule", EntitySelectType::PassengerCar) {
         engine.Step();
         // Straight to the fluids step: its own start hides the gear set the earlier steps would have used.
         PourOilComponent& fluids = *Station().ComponentProvider->GetModuleComponent<PourOilComponent>();
@@ -59,9 +39,6 @@ struct FluidsStep {
         driver.PointerDownWorld(0, oil->GetTransform().Position());
         engine.Step();
     }
-    ModuleSystem& Modules() { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
-    AbstractModuleModel& Station() { return *Modules()._allModulesList.front().Get(); }
-    EntityBaseModel& Car() { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
 };
 
 void BM_FluidsStepFrame(benchmark::State& state) {
@@ -71,12 +48,7 @@ void BM_FluidsStepFrame(benchmark::State& state) {
         return;
     }
     size_t i = 0;
-    for (auto _ : state) {
-        size_t leg = i++ % (2 * scene.sweep.size());
-        size_t at = leg < scene.sweep.size() ? leg : 2 * scene.sweep.size() - 1 - leg;
-        scene.driver.PointerMoveWorld(0, scene.sweep[at]);
-        scene.engine.Step();
-    }
+    for (auto _ : state) scene.SweepFrame(scene.sweep, i);
 }
 BENCHMARK(BM_FluidsStepFrame)->Unit(benchmark::kMicrosecond);
 

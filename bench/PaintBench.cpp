@@ -3,20 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Core/SceneManager.h"
-#include "engine/Driver/GameDriver.h"
 #include "engine/Render/FrameView.h"
 #include "engine/Render/MaskCoverage.h"
 #include "engine/Render/MaskRules.h"
 #include "engine/Render/SpriteMask.h"
-#include "game/GameSetup.h"
-#include "game/SystemCore/Scripts/Core/Entity/EntityBaseModel.h"
-#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/stations/bodywork/paint/PaintToolComponent.h"
 #include "game/stations/bodywork/paint/PaintVisualStateComponent.h"
+
+#include "StationAlone.h"
 
 using namespace engine;
 using namespace game;
@@ -25,16 +20,10 @@ namespace {
 
 // The fixed-route paint station alone on a truck, its can held by a finger that sweeps the nozzle to and fro
 // along the middle of the body; the threshold is out of reach, so the spray goes on for as long as measured.
-struct SprayStage {
-    Engine engine;
-    GameDriver driver{engine};
+struct SprayStage : StationAlone {
     std::vector<Vec3> sweep;
 
-    SprayStage() {
-        RegisterGame(engine, {"PaintModule"});  // the paint station alone, as --stages PaintModule plays it
-        engine.Scenes().LoadScene(GameSceneIndex);
-        engine.StepSeconds(2.5);
-        Modules().StartGame(static_cast<int>(EntitySelectType::Truck));
+    SprayStage() : StationAlone("PaintModule", EntitySelectType::Truck) {
         Tool()._completionThreshold = 2;
         driver.WaitFor([&] { return !Can().IsUsed; }, 8);
         driver.PointerDownWorld(0, Can().GetTransform().Position());
@@ -44,14 +33,6 @@ struct SprayStage {
             sweep.push_back(car + Vec3{-1.6f + 3.2f * static_cast<float>(i) / 40, 1.3f + 0.3f * (i % 2), 0});
         }
     }
-    // The finger is lifted: the input's pointer state outlives the engine, and the next stage's press would not
-    // reach its can.
-    ~SprayStage() {
-        driver.PointerUpWorld(0, {});
-        engine.Step();
-    }
-    ModuleSystem& Modules() { return *driver.Find("GameScene/ModuleSystem")->GetComponent<ModuleSystem>(); }
-    EntityBaseModel& Car() { return *dynamic_cast<EntityBaseModel*>(Modules().Model.Get()); }
     PaintToolComponent& Tool() {
         return *driver.Find("GameScene/ModuleSystem/Stages/PaintModule/SprayCan")->GetComponent<PaintToolComponent>();
     }
@@ -64,11 +45,7 @@ struct SprayStage {
                     ->GetComponent<SubPaintToolComponent>();
     }
     // One frame of the sweep.
-    void Spray(size_t& i) {
-        size_t leg = i++ % (2 * sweep.size());
-        driver.PointerMoveWorld(0, sweep[leg < sweep.size() ? leg : 2 * sweep.size() - 1 - leg]);
-        engine.Step();
-    }
+    void Spray(size_t& i) { SweepFrame(sweep, i); }
     // Sprays until `count` masks lie on the body; false when the frames a held can needs for them run out.
     bool DropMasks(size_t count) {
         size_t i = 0;

@@ -1,15 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Core/SceneManager.h"
-#include "engine/Driver/GameDriver.h"
-#include "game/GameSetup.h"
-#include "game/SystemCore/Scripts/Core/Enums/EntitySelectType.h"
-#include "game/SystemCore/Scripts/Core/GameScene/GameScene.h"
-#include "game/SystemCore/Scripts/Core/Module/ModuleSystem.h"
 #include "game/stations/mechanical/wheel/BoltSetupComponent.h"
 #include "game/stations/mechanical/wheel/SubBoltDragComponent.h"
+
+#include "StationAlone.h"
 
 using namespace engine;
 using namespace game;
@@ -19,31 +14,13 @@ namespace {
 // The fixed-route wheel station on a truck in the middle of its finale: the finish effect, the window leaving with
 // the conveyor, the dimmer fading, the car and the jack copy coming down. The steps before the bolts are passed
 // over (ended as soon as they start) and the four bolts report settled; 60 frames are measured from 0.6 s on.
-struct Finale {
-    Engine engine;
-    GameDriver driver{engine};
-
-    Finale() {
-        RegisterGame(engine);
-        engine.Scenes().Register(GameSceneIndex, "Game", [](Engine& e, Scene& s) {
-            BuildGameScene(e, s);
-            ModuleSystem* modules = nullptr;
-            for (GameObject* root : s.Roots()) {
-                if (!modules) modules = root->GetComponentInChildren<ModuleSystem>(true);
-            }
-            GameObject* wheel = e.Instantiate("RemovableModule", &modules->GetTransform());
-            modules->_allModulesList = {wheel->GetComponent<AbstractModuleModel>()};
-        });
-        engine.Scenes().LoadScene(GameSceneIndex);
-        engine.StepSeconds(2.5);
-        driver.Find("GameScene/ModuleSystem")
-            ->GetComponent<ModuleSystem>()
-            ->StartGame(static_cast<int>(EntitySelectType::Truck));
-        auto& station = *driver.Find("GameScene/ModuleSystem/RemovableModule")->GetComponent<AbstractModuleModel>();
+struct Finale : StationAlone {
+    Finale() : StationAlone("RemovableModule", EntitySelectType::Truck) {
+        AbstractModuleModel& station = Station();
         for (int step = 0; step < 4; ++step) station.CompleteComponents();
         engine.StepSeconds(3);
         auto& bolts =
-            *driver.Find("GameScene/ModuleSystem/RemovableModule/BoltStep")->GetComponent<BoltSetupComponent>();
+            *driver.Find("GameScene/ModuleSystem/Stages/RemovableModule/BoltStep")->GetComponent<BoltSetupComponent>();
         for (SubBoltDragComponent* bolt : bolts.GetDrag()) bolt->OnComplete.Invoke();
         engine.StepSeconds(0.6);
         InFinale = bolts.BoltsLeft() == 0 && station.CurrentStep() == 4;
