@@ -71,10 +71,10 @@ TEST(StageListRun, EveryFixedRouteStationOnTwoVisitsInARow) {
                    "7",
                    {"EngineModule", "WashRadiatorModule", "WindShieldWashModule", "RemovableModule", "PuzzleModule",
                     "WashModule", "PaintModule", "DerustModule", "EliminationCorrosionModule"},
-                   {"CompressEngine", "BrokenEngine", "NewEngine", "LiquidEngine", "CompressRadiator", "BubbleRadiator",
-                    "WaterRadiator", "BubbleWind", "WaterWind", "InstalJackRemove", "PumpJackRemove", "KeyRemove",
-                    "DiscardRemove", "NewRemove", "BoltRemove", "BubbleWash", "BrushWash", "WaterWash", "PaintVoice",
-                    "DerustVoice"},
+                   {"CompressEngine", "BrokenEngine",  "NewEngine",     "LiquidEngine", "CompressRadiator",
+                    "BubbleRadiator", "WaterRadiator", "BubbleWind",    "WaterWind",    "InstalJackRemove",
+                    "PumpJackRemove", "KeyRemove",     "DiscardRemove", "NewRemove",    "BoltRemove",
+                    "BubbleWash",     "BrushWash",     "WaterWash",     "PaintVoice",   "DerustVoice"},
                    "PuzzleModule"});
 }
 
