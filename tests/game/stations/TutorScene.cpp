@@ -48,23 +48,13 @@ TutorStage TestTutorComponent::AirGunStage() {
     };
     stage.Show = [this](int) {
         SubPistolDragComponent* handle = _dragAirGun.Get();
-        SubTutorMoveComponent::Items items;
-        if (handle) items = std::vector<WeakRef<Transform>>{&handle->GetTransform()};
-        SetMove(
-            kShowDelay,
-            [this] {
-                SetHint();
-                SetEffect();
-            },
-            [this] {
-                SetHintFade();
-                EndEffect();
-            },
-            items, nullptr);
+        ShowCarrying(handle ? &handle->GetTransform() : nullptr, [this] {
+            SetHint();
+            SetEffect();
+        });
     };
     stage.Release = [this] {
-        SubPistolDragComponent* handle = _dragAirGun.Get();
-        if (handle && !handle->Drag()) handle->OffTutor.Invoke();
+        ReleaseTool(_dragAirGun.Get());
         EndEffect();
     };
     return stage;

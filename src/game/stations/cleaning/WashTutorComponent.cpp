@@ -17,10 +17,6 @@ constexpr engine::Vec3 kJetAboveHand{0, 2, 0};
 
 }  // namespace
 
-void WashTutorComponent::Release(ToolHandle* handle) {
-    if (handle && !handle->Drag()) handle->OffTutor.Invoke();
-}
-
 void WashTutorComponent::PassBegin() {
     SetHint();
     if (auto* shade = Part<SubTutorBgFadeComponent>()) shade->SetBGFade({});
@@ -28,15 +24,7 @@ void WashTutorComponent::PassBegin() {
 }
 
 void WashTutorComponent::ShowCarried(SubPistolDragComponent* handle) {
-    SubTutorMoveComponent::Items items;
-    if (handle) items = std::vector<engine::WeakRef<engine::Transform>>{&handle->GetTransform()};
-    SetMove(
-        kShowDelay, [this] { PassBegin(); },
-        [this] {
-            SetHintFade();
-            EndEffect();
-        },
-        items, nullptr);
+    ShowCarrying(handle ? &handle->GetTransform() : nullptr, [this] { PassBegin(); });
 }
 
 void WashTutorComponent::ShowBrush() {

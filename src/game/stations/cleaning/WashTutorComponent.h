@@ -39,7 +39,7 @@ protected:
         TutorStage stage = HandleStage<TStep>(std::move(flag), voice, drag, nullptr);
         stage.Show = [this](int) { ShowBrush(); };
         stage.Release = [this, &drag] {
-            Release(drag.Get());
+            ReleaseTool(drag.Get());
             StopBrush();
         };
         return stage;
@@ -51,7 +51,7 @@ protected:
         if (microbes) stage.Candidates = [this, kind = *microbes] { return CollectMicrobes(kind); };
         stage.Show = [this](int pick) { ShowWater(pick); };
         stage.Release = [this, &drag] {
-            Release(drag.Get());
+            ReleaseTool(drag.Get());
             StopJet();
         };
         return stage;
@@ -77,11 +77,10 @@ private:
         stage.Tutor = [&drag] {
             if (Handle* handle = drag.Get()) handle->OnTutor.Invoke();
         };
-        stage.Release = [this, &drag] { Release(drag.Get()); };
+        stage.Release = [this, &drag] { ReleaseTool(drag.Get()); };
         return stage;
     }
 
-    static void Release(ToolHandle* handle);
     void ShowCarried(SubPistolDragComponent* handle);
     void ShowBrush();
     void StopBrush();

@@ -9,6 +9,7 @@
 #include "game/stations/tools/SubTutorBgFadeComponent.h"
 #include "game/stations/tools/SubTutorEffectComponent.h"
 #include "game/stations/tools/SubTutorHintComponent.h"
+#include "game/stations/tools/ToolHandle.h"
 #include "game/visit/Hose/SubHoseRender.h"
 
 namespace game {
@@ -181,6 +182,22 @@ void IdleTutorComponent::SetMove(float delay, std::function<void()> onBegin, std
     if (!mover) return;
     mover->SetTutorMove(delay, Guarded(std::move(onBegin)), Guarded(std::move(onComplete)), std::move(items),
                         drag ? Guarded(std::move(drag)) : nullptr);
+}
+
+void IdleTutorComponent::ShowCarrying(engine::Transform* tool, std::function<void()> onBegin) {
+    SubTutorMoveComponent::Items items;
+    if (tool) items = std::vector<engine::WeakRef<engine::Transform>>{tool};
+    SetMove(
+        kShowDelay, std::move(onBegin),
+        [this] {
+            SetHintFade();
+            EndEffect();
+        },
+        items, nullptr);
+}
+
+void IdleTutorComponent::ReleaseTool(ToolHandle* handle) {
+    if (handle && !handle->Drag()) handle->OffTutor.Invoke();
 }
 
 void IdleTutorComponent::SetRandomMove(float delay, engine::Transform* item, int index, std::function<void()> onBegin,

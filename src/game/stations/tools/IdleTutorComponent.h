@@ -21,6 +21,7 @@
 namespace game {
 
 class AudioSystemProvider;
+class ToolHandle;
 
 // The idle-tutor machine of the stations: a tutor is this machine with a table of stages (TutorStage), declared
 // in its constructor in the order of its stage type's values, the type being the index into the table, into
@@ -76,6 +77,11 @@ public:
                  SubTutorMoveComponent::Items items, std::function<void(engine::Vec3)> drag);
     void SetRandomMove(float delay, engine::Transform* item, int index, std::function<void()> onBegin,
                        std::function<void()> onComplete, std::function<void(float)> drag);
+    // The hand carries `tool` (none: the hand alone) along the stage's path after kShowDelay: `onBegin` as it
+    // starts; at its end the hint fades and the effect ends.
+    void ShowCarrying(engine::Transform* tool, std::function<void()> onBegin);
+    // A tool handle the finger is not holding leaves the showing (its OffTutor); a held one is left to its drag.
+    static void ReleaseTool(ToolHandle* handle);
     void SetStartPosition(const engine::Transform& trans);
     void SetStartPosition(float x, float y, float z, bool enable);
     void SetEndPosition(const engine::Transform& trans);

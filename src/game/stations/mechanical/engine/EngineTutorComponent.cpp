@@ -62,24 +62,14 @@ TutorStage EngineTutorComponent::AirGunStage() {
     };
     stage.Show = [this](int) {
         SubPistolDragComponent* handle = _dragAirGun.Get();
-        SubTutorMoveComponent::Items items;
-        if (handle) items = std::vector<engine::WeakRef<engine::Transform>>{&handle->GetTransform()};
         _demonstrated = handle ? &handle->GetTransform() : nullptr;
-        SetMove(
-            kShowDelay,
-            [this] {
-                SetHint();
-                SetEffect();
-            },
-            [this] {
-                SetHintFade();
-                EndEffect();
-            },
-            items, nullptr);
+        ShowCarrying(_demonstrated.Get(), [this] {
+            SetHint();
+            SetEffect();
+        });
     };
     stage.Release = [this] {
-        SubPistolDragComponent* handle = _dragAirGun.Get();
-        if (handle && !handle->Drag()) handle->OffTutor.Invoke();
+        ReleaseTool(_dragAirGun.Get());
         EndEffect();
     };
     return stage;
